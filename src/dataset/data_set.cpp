@@ -1,0 +1,44 @@
+#include "dataset/data_set.h"
+
+#include <memory>
+
+#include "dataset/edition.h"
+
+namespace qex {
+
+namespace {
+// Heap-held: the records and response tables take several megabytes, too much
+// for a temporary on the stack.
+std::unique_ptr<DataSet>& Instance() {
+    static std::unique_ptr<DataSet> instance = std::make_unique<DataSet>();
+    return instance;
+}
+}  // namespace
+
+DataSet& ds() { return *Instance(); }
+
+void SetDataSetDefaults() {
+    Instance() = std::make_unique<DataSet>();
+    DataSet& d = ds();
+    d.first_generation = true;
+    d.grades_none = true;
+    d.sort_none = true;
+    d.sort_numb = true;
+    d.use_raw = true;
+    d.desired_reliability = 0.8;
+    d.right_wrong_data = false;
+    d.exporting_csv = false;
+    d.new_seed_each_time = false;
+    d.max_options = 5;
+    for (int g = 1; g <= kGradeSlots; ++g) d.grade_cutoffs[g] = -1.0;
+    d.num_cognitive_levels = CurrentEdition().startup_cognitive_levels;
+    d.show_alt_dialog = true;
+    d.print_grades_on_reports = true;
+    d.max_examinees = CurrentEdition().max_examinees;
+}
+
+std::string CutText(const std::string& s, std::size_t n) {
+    return s.size() <= n ? s : s.substr(0, n);
+}
+
+}  // namespace qex

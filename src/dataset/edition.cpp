@@ -1,0 +1,118 @@
+#include "dataset/edition.h"
+
+namespace qex {
+
+namespace {
+
+Edition MakeQex() {
+    Edition e{};
+    e.id = EditionId::QEX;
+    e.version = "4.5.3";
+    e.program_name = "QEX";
+    e.max_examinees = 9999;
+    e.max_items = 100;
+    e.missing_data_symbol = "9";
+    e.high_max_options = 8;
+    e.startup_cognitive_levels = 0;
+    e.has_graph_window = true;
+    e.has_text_insert_help = true;
+    e.has_alternative_answers = true;
+    e.has_grade_report_viewer = true;
+    e.has_text_insert_mode = true;
+    e.read_file_caption = "Open &QEX file";
+    e.results_label_caption = "Results File:";
+    e.view_results_caption = "View Full Results && Graphs";
+    e.has_data_file_commands = true;
+    e.has_view_results_item = true;
+    e.view_grade_reports_caption = "View Grade Reports (if N<200)";
+    e.save_grade_reports_caption = "Save &Grade Reports (if N<500)";
+    e.rw_export_visible = false;
+    e.has_set_alt_ok = true;
+    e.save_alt_shortcut = "Shift+Ctrl+F11";
+    e.has_print_grades_item = true;
+    e.has_whats_new = true;
+    e.options_change_analyze_caption = true;
+    e.key_caption = "Key:";
+    e.options_caption = "Options:";
+    e.include_caption = "Include:";
+    e.has_length_notes = true;
+    e.include_read_only = false;
+    e.items_change_fills_include = false;
+    e.validation_fills_include = true;
+    e.old_validation_texts = false;
+    e.has_open_v330_command = true;
+    e.close_cancel_shortcut = "";
+    return e;
+}
+
+Edition MakeQex425() {
+    Edition e = MakeQex();
+    e.id = EditionId::QEX425;
+    e.version = "4.2.5";
+    e.program_name = "QEX425";
+    e.max_examinees = 200;
+    e.max_items = 90;
+    e.has_graph_window = false;
+    e.has_text_insert_help = false;
+    e.has_text_insert_mode = false;
+    e.results_label_caption = "Results File Name:";
+    e.view_results_caption = "View Full Results";
+    e.view_grade_reports_caption = "View Grade Reports";
+    e.save_grade_reports_caption = "Save &Grade Reports";
+    e.has_whats_new = false;
+    e.options_change_analyze_caption = false;
+    e.key_caption = "Answer Key:";
+    e.options_caption = "# Options:";
+    e.include_caption = "Item Included:";
+    e.items_change_fills_include = true;
+    e.validation_fills_include = false;
+    e.close_cancel_shortcut = "Ctrl+X";
+    return e;
+}
+
+Edition MakeQex330() {
+    Edition e = MakeQex425();
+    e.id = EditionId::QEX330;
+    e.version = "3.3.0";
+    e.program_name = "QEX330";
+    e.missing_data_symbol = "8";
+    e.high_max_options = 7;
+    e.startup_cognitive_levels = 2;
+    e.has_alternative_answers = false;
+    e.has_grade_report_viewer = false;
+    e.read_file_caption = "Read From &QEX file";
+    e.has_data_file_commands = false;
+    e.has_view_results_item = false;
+    e.rw_export_visible = true;
+    e.has_set_alt_ok = false;
+    e.save_alt_shortcut = "Ctrl+Alt+I";
+    e.has_print_grades_item = false;
+    e.include_caption = "Include Item?";
+    e.has_length_notes = false;
+    e.include_read_only = true;
+    e.old_validation_texts = true;
+    e.has_open_v330_command = false;
+    return e;
+}
+
+const Edition* g_current = nullptr;
+
+}  // namespace
+
+const Edition& EditionFor(EditionId id) {
+    static const Edition qex = MakeQex();
+    static const Edition qex425 = MakeQex425();
+    static const Edition qex330 = MakeQex330();
+    switch (id) {
+        case EditionId::QEX425: return qex425;
+        case EditionId::QEX330: return qex330;
+        case EditionId::QEX: break;
+    }
+    return qex;
+}
+
+const Edition& CurrentEdition() { return g_current != nullptr ? *g_current : EditionFor(EditionId::QEX); }
+
+void SelectEdition(EditionId id) { g_current = &EditionFor(id); }
+
+}  // namespace qex

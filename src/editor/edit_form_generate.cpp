@@ -1,0 +1,8 @@
+#include "editor/edit_form.h"
+
+namespace qex {
+
+// Commands whose windows and files come later: until then they do nothing.
+void TEditForm::GenerateData1Click() {}
+
+}  // namespace qex

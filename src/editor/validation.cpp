@@ -1,0 +1,271 @@
+#include "editor/validation.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "dataset/data_set.h"
+#include "dataset/edition.h"
+#include "dataset/text_convert.h"
+#include "editor/edit_form.h"
+#include "mainwindow/program_windows.h"
+#include "platform/application.h"
+
+namespace qex {
+
+namespace {
+
+// One character converted as a number: only "0" to "9" pass. Positions from 1;
+// a position beyond the end of the text is no digit.
+std::optional<int> DigitAt(const std::string& s, int pos) {
+    if (pos < 1 || pos > static_cast<int>(s.size())) return std::nullopt;
+    const char c = s[static_cast<std::size_t>(pos - 1)];
+    if (c < '0' || c > '9') return std::nullopt;
+    return c - '0';
+}
+
+char CharAt(const std::string& s, int pos) {
+    if (pos < 1 || pos > static_cast<int>(s.size())) return '\0';
+    return s[static_cast<std::size_t>(pos - 1)];
+}
+
+std::string KeyMessage(int item, int max_options) {
+    return "Check Item #" + std::to_string(item) +
+           ". All ANSWER KEY values should be single digit integers between 1 and " +
+           std::to_string(max_options) +
+           " (you may want to change the Maximum # Options in the Options Menu)";
+}
+
+std::string OptionsMessage(int item, int max_options) {
+    return "Check Item #" + std::to_string(item) +
+           ". All # OPTIONS values should be single digit integers between 1 and " +
+           std::to_string(max_options) +
+           " (you may want to change the Maximum Number of Options in the Options Menu)";
+}
+
+class Validator {
+public:
+    explicit Validator(bool& error) : error_(error), f_(*W().EditForm), d_(ds()) {}
+
+    void Run() {
+        CopyTexts();
+        if (!Counts()) return;
+        if (!LabelLength()) return;
+        IncludeCodes();
+        if (!Keys()) return;
+        if (!OptionCounts()) return;
+        if (!DataLines()) return;
+        for (int e = 1; e <= d_.num_examinees; ++e) d_.examinees[e].number = e;
+        for (int i = 1; i <= d_.num_items; ++i) d_.items[i].number = i;
+        if (!RightWrongOptions()) return;
+        if (CurrentEdition().old_validation_texts) ResponsesWithinOptions();
+    }
+
+private:
+    bool Fail(const std::string& message, ui::Control* focus) {
+        ui::ShowMessage(message);
+        if (focus != nullptr) f_.SetFocus(*focus);
+        error_ = true;
+        return false;
+    }
+
+    void CopyTexts() {
+        d_.title = CutText(f_.txt_title.Text(), kTitleLength);
+        d_.comments = CutText(f_.txt_comments.Text(), kTitleLength);
+        d_.missing_data = f_.txt_missing_data.Text();
+        d_.answer_key = f_.txt_answer_key.Text();
+        d_.options = f_.txt_options.Text();
+        d_.include = f_.txt_include.Text();
+    }
+
+    bool Counts() {
+        const auto cases = TryStrToInt(f_.txt_cases.Text());
+        if (!cases) return Fail("Number of Examinees must be an integer", &f_.txt_cases);
+        d_.num_examinees = *cases;
+        if (d_.num_examinees < 1 || d_.num_examinees > d_.max_examinees) {
+            return Fail("Number of Examinees must be between 1 and " +
+                            std::to_string(d_.max_examinees),
+                        &f_.txt_cases);
+        }
+        const auto items = TryStrToInt(f_.txt_items.Text());
+        if (!items) return Fail("Number of Items must be an integer", &f_.txt_items);
+        d_.num_items = *items;
+        const int max_items = CurrentEdition().max_items;
+        if (d_.num_items < 1 || d_.num_items > max_items) {
+            return Fail("Number of Items must be between 1 and " + std::to_string(max_items),
+                        &f_.txt_items);
+        }
+        return true;
+    }
+
+    bool LabelLength() {
+        const auto length = TryStrToInt(f_.txt_label_length.Text());
+        if (!length) {
+            return Fail("Length of Examinee ID Label must be an integer", &f_.txt_label_length);
+        }
+        d_.label_length = *length;
+        bool bad = false;
+        if (d_.label_length < 0) {
+            Fail("Length of Examinee ID Label must be positive value", &f_.txt_label_length);
+            bad = true;
+        }
+        if (d_.label_length + d_.num_items > kMaxLineLength) {
+            Fail("Length of Examinee ID Label plus data must be less than 105 -- maximum label "
+                 "length here must be < " +
+                     std::to_string(kMaxLineLength - d_.num_items),
+                 &f_.txt_label_length);
+            bad = true;
+        }
+        return !bad;
+    }
+
+    void IncludeCodes() {
+        if (d_.include.empty() && CurrentEdition().validation_fills_include) {
+            d_.include = std::string(static_cast<std::size_t>(d_.num_items), 'Y');
+            f_.txt_include.SetText(d_.include);
+        }
+        int included = 0;
+        for (int i = 1; i <= d_.num_items; ++i) {
+            const char c = CharAt(d_.include, i);
+            const bool in = c == 'Y' || c == 'y' || c == 'A' || c == 'a' || c == ' ';
+            d_.item_included[i] = in ? 1 : 0;
+            if (in) ++included;
+        }
+        d_.num_included_items = included;
+    }
+
+    bool Keys() {
+        const int max = d_.max_options;
+        for (int i = 1; i <= d_.num_items; ++i) {
+            const auto key = DigitAt(d_.answer_key, i);
+            if (!key) return Fail(KeyMessage(i, max), &f_.txt_answer_key);
+            d_.item_key[i] = static_cast<std::int8_t>(*key);
+        }
+        for (int i = 1; i <= d_.num_items; ++i) {
+            const int key = d_.item_key[i];
+            if ((key > max || key < 1) && key != 9) {
+                if (CurrentEdition().old_validation_texts && key > max) {
+                    return Fail("All Answer values should be single digit integers < " +
+                                    std::to_string(max),
+                                &f_.txt_answer_key);
+                }
+                return Fail(KeyMessage(i, max), &f_.txt_answer_key);
+            }
+        }
+        // An item coded blank is included like "Y", so it is scored against its
+        // key as well; items coded "A" keep their alternative answers.
+        for (int i = 1; i <= d_.num_items; ++i) {
+            const char c = CharAt(d_.include, i);
+            if (c == 'Y' || c == 'y' || c == ' ') d_.accepted_answers[i].fill(d_.item_key[i]);
+        }
+        return true;
+    }
+
+    bool OptionCounts() {
+        if (d_.options.empty()) {
+            d_.options = std::string(static_cast<std::size_t>(d_.num_items), '5');
+            f_.txt_options.SetText(d_.options);
+        }
+        const int max = d_.max_options;
+        for (int i = 1; i <= d_.num_items; ++i) {
+            const auto count = DigitAt(d_.options, i);
+            if (!count) return Fail(OptionsMessage(i, max), &f_.txt_options);
+            d_.item_num_options[i] = static_cast<std::int8_t>(*count);
+        }
+        int largest = 0;
+        for (int i = 1; i <= d_.num_items; ++i) {
+            const int count = d_.item_num_options[i];
+            if (count > max || count < 1) {
+                if (CurrentEdition().old_validation_texts && count > max) {
+                    return Fail("All Number of Options values should be single digit integers <= " +
+                                    std::to_string(max),
+                                &f_.txt_options);
+                }
+                return Fail(OptionsMessage(i, max), &f_.txt_options);
+            }
+            largest = std::max(largest, count);
+        }
+        d_.max_item_options = largest;
+        return true;
+    }
+
+    bool DataLines() {
+        const int n = d_.num_items;
+        const int N = d_.num_examinees;
+        const int L = d_.label_length;
+        for (int e = 1; e <= N; ++e) {
+            d_.examinees[e].label.clear();
+            ResponseRow& row = d_.responses[e];
+            for (int i = 1; i <= n; ++i) row[i] = 0;
+        }
+        const auto& lines = f_.MemoData.Lines();
+        std::size_t count = lines.size();
+        if (count > 0 && lines.back().empty()) --count;
+        if (count > static_cast<std::size_t>(N)) {
+            return Fail(
+                "Number of Data Lines greater than Number of Examinees -- you might also check for "
+                "blank lines at the end of the data.",
+                &f_.txt_cases);
+        }
+        if (count < static_cast<std::size_t>(N)) {
+            return Fail("Number of Data Lines less than Number of Examinees", &f_.txt_cases);
+        }
+        for (int e = 1; e <= N; ++e) {
+            const std::string& line = lines[static_cast<std::size_t>(e - 1)];
+            d_.examinees[e].label = line.substr(0, std::min(line.size(), static_cast<std::size_t>(L)));
+            ResponseRow& row = d_.responses[e];
+            for (int i = 1; i <= n; ++i) {
+                const auto digit = DigitAt(line, L + i);
+                if (!digit) {
+                    return Fail("All Data values should be single digit integers. Check Case #" +
+                                    std::to_string(e) + " (and maybe others)",
+                                nullptr);
+                }
+                row[i] = static_cast<std::int8_t>(*digit);
+            }
+        }
+        return true;
+    }
+
+    bool RightWrongOptions() {
+        if (!d_.right_wrong_data) return true;
+        for (int i = 1; i <= d_.num_items; ++i) {
+            if (d_.item_num_options[i] > 2) {
+                return Fail(
+                    "For Right-Wrong data, the number of options must be less than or equal to 2 "
+                    "(see Item #" +
+                        std::to_string(i) + ", and maybe others)",
+                    &f_.txt_options);
+            }
+        }
+        return true;
+    }
+
+    // The older program also refuses a response above its item's number of
+    // options, once for every such line.
+    void ResponsesWithinOptions() {
+        const auto missing = TryStrToInt(d_.missing_data);
+        for (int e = 1; e <= d_.num_examinees; ++e) {
+            for (int i = 1; i <= d_.num_items; ++i) {
+                const int r = d_.responses[e][i];
+                if (r > d_.item_num_options[i] && (!missing || r != *missing)) {
+                    ui::ShowMessage(
+                        "Data values must be less than the number of options. Check Case #" +
+                        std::to_string(e) + " (and maybe others)");
+                    error_ = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    bool& error_;
+    TEditForm& f_;
+    DataSet& d_;
+};
+
+}  // namespace
+
+void ValidateEditorData(bool& Error) { Validator(Error).Run(); }
+
+}  // namespace qex

@@ -1,0 +1,10 @@
+#include "mainwindow/program_windows.h"
+
+namespace qex {
+
+ProgramWindows& W() {
+    static ProgramWindows windows;
+    return windows;
+}
+
+}  // namespace qex

@@ -1,0 +1,127 @@
+#include "platform/application.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+
+namespace qex::ui {
+
+Application& Application::Get() {
+    static Application app;
+    return app;
+}
+
+Backend& Application::GetBackend() {
+    if (backend_ == nullptr) throw std::logic_error("no window back end");
+    return *backend_;
+}
+
+void Application::Register(Form* f) { forms_.push_back(f); }
+
+void Application::Unregister(Form* f) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+    modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), f),
+                       modal_stack_.end());
+}
+
+Form* Application::FindForm(const std::string& class_name) const {
+    for (Form* f : forms_) {
+        if (f->ClassName() == class_name) return f;
+    }
+    return nullptr;
+}
+
+Form* Application::ActiveForm() const {
+    if (!modal_stack_.empty()) return modal_stack_.back();
+    return MainForm();
+}
+
+void Application::RunModal(Form& f) {
+    if (f.Shown()) throw std::runtime_error("Cannot make a visible window modal");
+    f.BeginShowing(true);
+    modal_stack_.push_back(&f);
+    if (f.OnActivate) Dispatch(f.OnActivate);
+    if (!f.Closing()) GetBackend().RunModal(f);
+    modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &f),
+                       modal_stack_.end());
+    f.EndShowing();
+    GetBackend().FormClosed(f);
+}
+
+void Application::ShowModeless(Form& f) {
+    if (f.Shown()) return;
+    f.BeginShowing(false);
+    GetBackend().ShowModeless(f);
+    if (f.OnActivate) Dispatch(f.OnActivate);
+}
+
+void Application::CloseForm(Form& f) {
+    if (!f.Shown()) return;
+    if (f.Modal()) {
+        // The modal loop sees the flag and returns; RunModal ends the showing.
+        f.MarkClosing();
+        GetBackend().FormClosed(f);
+        return;
+    }
+    f.EndShowing();
+    GetBackend().FormClosed(f);
+}
+
+void Application::Dispatch(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    }
+}
+
+bool Application::PressKey(const std::string& shortcut) {
+    Form* f = ActiveForm();
+    if (f == nullptr) return false;
+    const std::string key = NormalizeShortcut(shortcut);
+    if (key == "Enter" || key == "Esc") {
+        for (Control* c : f->Controls()) {
+            if (c->GetKind() != Kind::Button) continue;
+            auto* b = static_cast<Button*>(c);
+            if ((key == "Enter" ? b->is_default : b->is_cancel) && b->Usable()) {
+                Dispatch([b] { b->Click(); });
+                return true;
+            }
+        }
+        return false;
+    }
+    for (Control* c : f->Controls()) {
+        if (c->GetKind() != Kind::MenuItem) continue;
+        auto* m = static_cast<MenuItem*>(c);
+        if (m->Shortcut() == key && m->ChainEnabled()) {
+            Dispatch([m] { m->Click(); });
+            return true;
+        }
+    }
+    return false;
+}
+
+void Application::ShowMessage(const std::string& text) { GetBackend().MessageBox(text); }
+
+void Application::ShowError(const std::string& text) { GetBackend().ErrorBox(text); }
+
+std::optional<std::string> Application::OpenDialog(const FileDialogOptions& o) {
+    auto path = GetBackend().OpenDialog(o);
+    if (path) AdoptFolderOf(*path);
+    return path;
+}
+
+std::optional<std::string> Application::SaveDialog(const FileDialogOptions& o) {
+    auto path = GetBackend().SaveDialog(o);
+    if (path) AdoptFolderOf(*path);
+    return path;
+}
+
+void AdoptFolderOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::absolute(fs::path(path), ec).parent_path();
+    if (!ec && !folder.empty() && fs::is_directory(folder, ec)) fs::current_path(folder, ec);
+}
+
+}  // namespace qex::ui

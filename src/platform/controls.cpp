@@ -1,0 +1,270 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "platform/form.h"
+
+namespace qex::ui {
+
+const char* KindName(Kind k) {
+    switch (k) {
+        case Kind::Edit: return "edit";
+        case Kind::Memo: return "memo";
+        case Kind::Label: return "label";
+        case Kind::Button: return "button";
+        case Kind::RadioButton: return "radio";
+        case Kind::CheckBox: return "checkbox";
+        case Kind::StringGrid: return "grid";
+        case Kind::Panel: return "panel";
+        case Kind::GroupBox: return "group";
+        case Kind::MenuItem: return "menu";
+    }
+    return "?";
+}
+
+Control::Control(Form& owner, std::string name, Kind kind, Control* parent)
+    : owner_(owner), name_(std::move(name)), kind_(kind), parent_(parent) {
+    owner_.Register(this);
+}
+
+void Control::SetCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    Notify();
+}
+
+void Control::SetEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    Notify();
+}
+
+void Control::SetVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    Notify();
+}
+
+bool Control::Usable() const {
+    for (const Control* c = this; c != nullptr; c = c->parent_) {
+        if (!c->enabled_ || !c->visible_) return false;
+    }
+    return true;
+}
+
+void Control::Notify() {
+    if (observer_ != nullptr) observer_->ControlChanged(*this);
+}
+
+Label::Label(Form& f, std::string name, std::string caption, Control* parent)
+    : Control(f, std::move(name), Kind::Label, parent) {
+    caption_ = std::move(caption);
+}
+
+Panel::Panel(Form& f, std::string name, std::string caption, Control* parent)
+    : Control(f, std::move(name), Kind::Panel, parent) {
+    caption_ = std::move(caption);
+}
+
+GroupBox::GroupBox(Form& f, std::string name, std::string caption, Control* parent)
+    : Control(f, std::move(name), Kind::GroupBox, parent) {
+    caption_ = std::move(caption);
+}
+
+Edit::Edit(Form& f, std::string name, Control* parent)
+    : Control(f, std::move(name), Kind::Edit, parent) {}
+
+void Edit::SetText(const std::string& t) {
+    if (caption_ == t) return;
+    caption_ = t;
+    Notify();
+    if (OnChange) OnChange();
+}
+
+Memo::Memo(Form& f, std::string name, Control* parent)
+    : Control(f, std::move(name), Kind::Memo, parent) {}
+
+void Memo::SetLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    Notify();
+    if (OnChange) OnChange();
+}
+
+void Memo::AddLine(const std::string& line) {
+    lines_.push_back(line);
+    Notify();
+    if (OnChange) OnChange();
+}
+
+void Memo::Clear() { SetLines({}); }
+
+std::string Memo::Text() const {
+    std::string out;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0) out += "\r\n";
+        out += lines_[i];
+    }
+    return out;
+}
+
+void Memo::SetText(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string cur;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        any = true;
+        if (ch == '\r' || ch == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += ch;
+        }
+    }
+    if (any) lines.push_back(cur);
+    SetLines(std::move(lines));
+}
+
+Button::Button(Form& f, std::string name, std::string caption, Control* parent)
+    : Control(f, std::move(name), Kind::Button, parent) {
+    caption_ = std::move(caption);
+}
+
+void Button::Click() {
+    if (OnClick) OnClick();
+    if (closes_form) Owner().Close();
+}
+
+CheckBox::CheckBox(Form& f, std::string name, std::string caption, Control* parent)
+    : Control(f, std::move(name), Kind::CheckBox, parent) {
+    caption_ = std::move(caption);
+}
+
+void CheckBox::SetChecked(bool c) {
+    if (checked_ == c) return;
+    checked_ = c;
+    Notify();
+    if (OnClick) OnClick();
+}
+
+RadioButton::RadioButton(Form& f, std::string name, std::string caption, Control* parent)
+    : Control(f, std::move(name), Kind::RadioButton, parent) {
+    caption_ = std::move(caption);
+}
+
+void RadioButton::SetChecked(bool c) {
+    if (checked_ == c) return;
+    checked_ = c;
+    if (c) {
+        for (Control* other : Owner().Controls()) {
+            if (other != this && other->GetKind() == Kind::RadioButton &&
+                other->Parent() == Parent()) {
+                auto* r = static_cast<RadioButton*>(other);
+                if (r->checked_) {
+                    r->checked_ = false;
+                    r->Notify();
+                }
+            }
+        }
+    }
+    Notify();
+    if (c && OnClick) OnClick();
+}
+
+StringGrid::StringGrid(Form& f, std::string name, Control* parent)
+    : Control(f, std::move(name), Kind::StringGrid, parent) {
+    Resize();
+}
+
+void StringGrid::SetColCount(int c) {
+    cols_ = std::max(c, 1);
+    Resize();
+    Notify();
+}
+
+void StringGrid::SetRowCount(int r) {
+    rows_ = std::max(r, 1);
+    Resize();
+    Notify();
+}
+
+void StringGrid::Resize() {
+    cells_.resize(static_cast<std::size_t>(rows_));
+    for (auto& row : cells_) row.resize(static_cast<std::size_t>(cols_));
+}
+
+std::string StringGrid::Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return {};
+    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void StringGrid::SetCell(int col, int row, const std::string& text) {
+    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+    Notify();
+}
+
+MenuItem::MenuItem(Form& f, std::string name, std::string caption, MenuItem* parent_menu,
+                   std::string shortcut)
+    : Control(f, std::move(name), Kind::MenuItem, parent_menu),
+      parent_menu_(parent_menu),
+      shortcut_(NormalizeShortcut(shortcut)) {
+    caption_ = std::move(caption);
+    if (parent_menu_ != nullptr) parent_menu_->children_.push_back(this);
+}
+
+void MenuItem::SetChecked(bool c) {
+    if (checked_ == c) return;
+    checked_ = c;
+    if (c && radio_group != 0 && parent_menu_ != nullptr) {
+        for (MenuItem* sib : parent_menu_->children_) {
+            if (sib != this && sib->radio_group == radio_group && sib->checked_) {
+                sib->checked_ = false;
+                sib->Notify();
+            }
+        }
+    }
+    Notify();
+}
+
+bool MenuItem::ChainEnabled() const {
+    for (const MenuItem* m = this; m != nullptr; m = m->parent_menu_) {
+        if (!m->Enabled()) return false;
+    }
+    return true;
+}
+
+void MenuItem::Click() {
+    if (OnClick) OnClick();
+}
+
+std::string NormalizeShortcut(const std::string& s) {
+    if (s.empty()) return {};
+    bool ctrl = false, alt = false, shift = false;
+    std::string key;
+    std::stringstream in(s);
+    std::string part;
+    while (std::getline(in, part, '+')) {
+        std::string low;
+        for (char ch : part) low += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (low == "ctrl") ctrl = true;
+        else if (low == "alt") alt = true;
+        else if (low == "shift") shift = true;
+        else {
+            key.clear();
+            for (char ch : part) key += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            if (key == "ENTER" || key == "RETURN") key = "Enter";
+            else if (key == "ESC" || key == "ESCAPE") key = "Esc";
+        }
+    }
+    std::string out;
+    if (ctrl) out += "Ctrl+";
+    if (alt) out += "Alt+";
+    if (shift) out += "Shift+";
+    return out + key;
+}
+
+}  // namespace qex::ui

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qex::ui {
+
+class Form;
+class Control;
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct FontSpec {
+    std::string name = "Courier New";
+    int size = 10;
+    bool bold = false;
+    bool italic = false;
+};
+
+enum class Kind {
+    Edit,
+    Memo,
+    Label,
+    Button,
+    RadioButton,
+    CheckBox,
+    StringGrid,
+    Panel,
+    GroupBox,
+    MenuItem,
+};
+
+const char* KindName(Kind k);
+
+// Told of every change of a control's state, so that a front end can redraw it.
+class ControlObserver {
+public:
+    virtual ~ControlObserver() = default;
+    virtual void ControlChanged(Control& c) = 0;
+};
+
+using Handler = std::function<void()>;
+
+// Plain state of one named control of a window. The program's logic works only
+// on this state; a front end mirrors it.
+class Control {
+public:
+    Control(Form& owner, std::string name, Kind kind, Control* parent = nullptr);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    Kind GetKind() const { return kind_; }
+    Form& Owner() const { return owner_; }
+    Control* Parent() const { return parent_; }
+
+    // Caption of labels, buttons, check boxes, radio buttons, frames, menu items;
+    // the text of an edit.
+    const std::string& Caption() const { return caption_; }
+    virtual void SetCaption(const std::string& c);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool e);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Enabled and visible here and in every frame around it.
+    bool Usable() const;
+
+    Rect bounds;
+    std::string hint;  // a short note shown beside the control by a front end
+
+    void SetObserver(ControlObserver* o) { observer_ = o; }
+    void Notify();
+
+protected:
+    std::string caption_;
+
+private:
+    Form& owner_;
+    std::string name_;
+    Kind kind_;
+    Control* parent_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    ControlObserver* observer_ = nullptr;
+};
+
+class Label : public Control {
+public:
+    Label(Form& f, std::string name, std::string caption, Control* parent = nullptr);
+};
+
+class Panel : public Control {
+public:
+    Panel(Form& f, std::string name, std::string caption = {}, Control* parent = nullptr);
+};
+
+class GroupBox : public Control {
+public:
+    GroupBox(Form& f, std::string name, std::string caption, Control* parent = nullptr);
+};
+
+// Single-line edit. Its change handler runs on every change of its text, typed
+// or set by code.
+class Edit : public Control {
+public:
+    Edit(Form& f, std::string name, Control* parent = nullptr);
+    const std::string& Text() const { return caption_; }
+    void SetText(const std::string& t);
+    void SetCaption(const std::string& c) override { SetText(c); }
+    bool read_only = false;
+    int max_length = 0;  // 0: no limit
+    Handler OnChange;
+};
+
+// Multi-line text pane. Lines hold no line-break characters.
+class Memo : public Control {
+public:
+    Memo(Form& f, std::string name, Control* parent = nullptr);
+    const std::vector<std::string>& Lines() const { return lines_; }
+    void SetLines(std::vector<std::string> lines);
+    void AddLine(const std::string& line);
+    void Clear();
+    // The whole text, lines joined by CR LF with no break after the last.
+    std::string Text() const;
+    // Replaces the text; CR LF, LF and lone CR all end a line. A final line
+    // break leaves an empty last line, as a text control does.
+    void SetText(const std::string& text);
+    bool read_only = false;
+    bool word_wrap = false;
+    bool fixed_pitch = false;
+    FontSpec font;
+    Handler OnChange;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+class Button : public Control {
+public:
+    Button(Form& f, std::string name, std::string caption, Control* parent = nullptr);
+    Handler OnClick;
+    bool is_default = false;  // Enter presses it
+    bool is_cancel = false;   // Esc presses it
+    bool closes_form = false; // ends the modal showing after its command
+    void Click();
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& f, std::string name, std::string caption, Control* parent = nullptr);
+    bool Checked() const { return checked_; }
+    // Changing the state, also from code, runs the click handler.
+    void SetChecked(bool c);
+    Handler OnClick;
+    void Click() { SetChecked(!checked_); }
+
+private:
+    bool checked_ = false;
+};
+
+// Radio buttons are grouped by their parent frame (or the form when none).
+class RadioButton : public Control {
+public:
+    RadioButton(Form& f, std::string name, std::string caption, Control* parent = nullptr);
+    bool Checked() const { return checked_; }
+    // Selecting runs the click handler only when the button was not selected.
+    void SetChecked(bool c);
+    Handler OnClick;
+    void Click() { SetChecked(true); }
+
+private:
+    bool checked_ = false;
+};
+
+class StringGrid : public Control {
+public:
+    StringGrid(Form& f, std::string name, Control* parent = nullptr);
+    int ColCount() const { return cols_; }
+    int RowCount() const { return rows_; }
+    void SetColCount(int c);
+    void SetRowCount(int r);
+    int fixed_cols = 1;
+    int fixed_rows = 1;
+    // Out-of-range cells read as empty and ignore writes.
+    std::string Cell(int col, int row) const;
+    void SetCell(int col, int row, const std::string& text);
+    std::vector<int> col_widths;  // pixels per column; empty = default
+    Handler OnCellEdited;
+
+private:
+    void Resize();
+    int cols_ = 5;
+    int rows_ = 5;
+    std::vector<std::vector<std::string>> cells_;
+};
+
+class MenuItem : public Control {
+public:
+    MenuItem(Form& f, std::string name, std::string caption, MenuItem* parent_menu = nullptr,
+             std::string shortcut = {});
+    MenuItem* ParentMenu() const { return parent_menu_; }
+    const std::vector<MenuItem*>& Children() const { return children_; }
+    const std::string& Shortcut() const { return shortcut_; }
+    bool Checked() const { return checked_; }
+    // Sets the tick; an item of a radio group unticks the others of its group.
+    void SetChecked(bool c);
+    int radio_group = 0;  // 0: not a radio item
+    bool is_separator = false;
+    Handler OnClick;
+    // True when this item and every menu above it are enabled.
+    bool ChainEnabled() const;
+    void Click();
+
+private:
+    MenuItem* parent_menu_;
+    std::vector<MenuItem*> children_;
+    std::string shortcut_;
+    bool checked_ = false;
+};
+
+// "Ctrl+Alt+G", "Shift+Ctrl+F11" and "ctrl+shift+f11" all give one canonical
+// spelling: modifiers in the order Ctrl, Alt, Shift, then the key.
+std::string NormalizeShortcut(const std::string& s);
+
+}  // namespace qex::ui

@@ -1,0 +1,69 @@
+#include "platform/form.h"
+
+#include "platform/application.h"
+
+namespace qex::ui {
+
+Form::Form(std::string class_name, std::string caption)
+    : class_name_(std::move(class_name)), caption_(std::move(caption)) {
+    App().Register(this);
+}
+
+Form::~Form() { App().Unregister(this); }
+
+void Form::SetCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    Notify();
+}
+
+void Form::Register(Control* c) { controls_.push_back(c); }
+
+Control* Form::Find(const std::string& name) const {
+    for (Control* c : controls_) {
+        if (c->Name() == name) return c;
+    }
+    return nullptr;
+}
+
+std::vector<MenuItem*> Form::TopMenus() const {
+    std::vector<MenuItem*> out;
+    for (Control* c : controls_) {
+        if (c->GetKind() == Kind::MenuItem) {
+            auto* m = static_cast<MenuItem*>(c);
+            if (m->ParentMenu() == nullptr) out.push_back(m);
+        }
+    }
+    return out;
+}
+
+void Form::ShowModal() { App().RunModal(*this); }
+
+void Form::Show() { App().ShowModeless(*this); }
+
+void Form::Close() { App().CloseForm(*this); }
+
+void Form::SetFocus(Control& c) {
+    if (!c.Usable()) return;
+    if (focused_ == &c) return;
+    focused_ = &c;
+    Notify();
+}
+
+void Form::Notify() {
+    if (observer_ != nullptr) observer_->FormChanged(*this);
+}
+
+void Form::BeginShowing(bool modal) {
+    shown_ = true;
+    modal_ = modal;
+    closing_ = false;
+}
+
+void Form::EndShowing() {
+    shown_ = false;
+    modal_ = false;
+    closing_ = true;
+}
+
+}  // namespace qex::ui
