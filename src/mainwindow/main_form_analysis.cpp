@@ -1,8 +1,79 @@
+#include <exception>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "dataset/data_set.h"
+#include "editor/disc_form.h"
+#include "editor/grade_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TZelForm::btn_analyzeClick() {}
+namespace {
+
+// The text of a named edit of another window, or `fallback` when that window
+// has no such edit.
+std::string EditText(const ui::Form* f, const char* name, const std::string& fallback) {
+    if (f == nullptr) return fallback;
+    const ui::Control* c = f->Find(name);
+    if (c == nullptr || c->GetKind() != ui::Kind::Edit) return fallback;
+    return static_cast<const ui::Edit*>(c)->Text();
+}
+
+AnalysisInputs ReadInputsFromDialogs() {
+    AnalysisInputs in;
+    const ui::Form* disc = W().DiscForm;
+    in.group_top_text = EditText(disc, "txt_disc_top", "27.0");
+    in.group_bottom_text = EditText(disc, "txt_disc_bottom", "27.0");
+    static const char* const kCutoffEdits[kGradeSlots] = {
+        "txt_gradeA",  "txt_gradeAm", "txt_gradeBp", "txt_gradeB",  "txt_gradeBm", "txt_gradeCp",
+        "txt_gradeC",  "txt_gradeCm", "txt_gradeDp", "txt_gradeD",  "txt_gradeDm"};
+    const ui::Form* grade = W().GradeForm;
+    for (int slot = 1; slot <= kGradeSlots; ++slot) {
+        in.cutoff_texts[slot] = EditText(grade, kCutoffEdits[slot - 1], "");
+    }
+    return in;
+}
+
+}  // namespace
+
+void TZelForm::btn_analyzeClick() {
+    DataSet& d = ds();
+    btn_analyze.SetEnabled(false);
+    btn_saveresults.SetEnabled(false);
+    btn_view_examinee.SetEnabled(false);
+    for (ui::MenuItem* m : {&File1, &Run1, &Options1, &Help1}) m->SetEnabled(false);
+    try {
+        SaveGradeReports1.SetEnabled(d.num_examinees <= 500);
+        ViewGradeReports1.SetEnabled(d.num_examinees <= 200);
+        memo_results.Clear();
+        memo_items.Clear();
+        RunAnalysisComputation(ReadInputsFromDialogs());
+        ApplyReportOrders();
+        RestoreEntryOrders();
+    } catch (const std::exception&) {
+        // A failed analysis leaves a mix of old and new results: nothing may
+        // be saved or shown from it, but the window must not stay locked.
+        for (ui::MenuItem* m : {&SaveItemFile1, &SaveResults1, &ViewResults1, &SaveRightWrongData1,
+                                &SpearmanBrownProphecy1, &SaveGradeReports1, &ViewGradeReports1}) {
+            m->SetEnabled(false);
+        }
+        for (ui::MenuItem* m : {&File1, &Run1, &Options1, &Help1}) m->SetEnabled(true);
+        btn_analyze.SetEnabled(true);
+        btn_analyze.SetCaption("Analyze (F9)");
+        throw;
+    }
+    for (ui::MenuItem* m : {&SaveItemFile1, &SaveResults1, &ViewResults1, &SaveRightWrongData1,
+                            &SpearmanBrownProphecy1}) {
+        m->SetEnabled(true);
+    }
+    btn_saveresults.SetEnabled(true);
+    btn_view_examinee.SetEnabled(true);
+    for (ui::MenuItem* m : {&File1, &Run1, &Options1, &Help1}) m->SetEnabled(true);
+    btn_analyze.SetEnabled(true);
+    btn_analyze.SetCaption("Analyze (F9)");
+    SetFocus(btn_view_examinee);
+}
 
 }  // namespace qex

@@ -1,6 +1,7 @@
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
+#include "mainwindow/spearman_form.h"
 #include "dataset/data_set.h"
 
 namespace qex {
@@ -13,7 +14,6 @@ void TZelForm::SaveItemFile1Click() {}
 void TZelForm::SaveRightWrongData1Click() {}
 void TZelForm::SetALTfileOK1Click() {}
 void TZelForm::SaveAltfile1Click() {}
-void TZelForm::SpearmanBrownProphecy1Click() {}
 
 void TZelForm::btn_view_examineeClick() {
     // Before any analysis the save button is disabled and cannot take the focus;
@@ -23,5 +23,11 @@ void TZelForm::btn_view_examineeClick() {
     r.btn_grades.SetEnabled(!ds().grades_none);
     r.ShowModal();
 }
+
+}  // namespace qex
+
+namespace qex {
+
+void TZelForm::SpearmanBrownProphecy1Click() { W().SpearmanForm->Open(); }
 
 }  // namespace qex

@@ -1,0 +1,119 @@
+#include "mainwindow/spearman_form.h"
+
+#include "analysis/analysis_results.h"
+#include "analysis/number_format.h"
+#include "analysis/numerics.h"
+#include "analysis/text_to_number.h"
+#include "dataset/data_set.h"
+#include "platform/application.h"
+
+namespace qex {
+
+TSpearmanForm::TSpearmanForm() : ui::Form("TSpearmanForm", "Spearman-Brown Prophecy Formula") {
+    LayOut();
+    for (ui::Edit* e : {&txt_rel_out, &txt_moreitems, &txt_multiplier, &txt_current, &txt_totalitems}) {
+        e->read_only = true;
+    }
+    txt_sbrel.SetText("0.80");
+    lbl_more_fewer.Hide();
+    btn_calc.is_default = true;
+    BitBtn1.is_cancel = true;
+    BitBtn1.closes_form = true;
+    btn_calc.OnClick = [this] { btn_calcClick(); };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+}
+
+void TSpearmanForm::LayOut() {
+    client_width = 560;
+    client_height = 420;
+    const int label_x = 12, field_x = 330;
+    int y = 14;
+    auto row = [&](ui::Label& l, ui::Edit& e) {
+        l.bounds = {label_x, y + 3, 316, 20};
+        e.bounds = {field_x, y, 90, 24};
+        y += 32;
+    };
+    row(Label1, txt_rel_out);
+    row(Label2, txt_sbrel);
+    row(Label3, txt_moreitems);
+    lbl_more_fewer.bounds = {428, 64 + 3, 60, 20};
+    row(Label4, txt_multiplier);
+    row(Label5, txt_current);
+    Label6.bounds = {label_x, y + 3, 90, 20};
+    Label7.bounds = {label_x + 92, y + 3, 50, 20};
+    Label8.bounds = {label_x + 144, y + 3, 170, 20};
+    txt_totalitems.bounds = {field_x, y, 90, 24};
+    y += 32;
+    Label9.bounds = {label_x, y + 3, 500, 20};
+    y += 36;
+    Label10.bounds = {label_x, y, 500, 20};
+    Label11.bounds = {label_x + 20, y + 24, 500, 20};
+    Label12.bounds = {label_x, y + 48, 100, 20};
+    Label13.bounds = {label_x + 20, y + 80, 40, 20};
+    Label14.bounds = {label_x + 64, y + 70, 300, 20};
+    Label15.bounds = {label_x + 64, y + 92, 300, 20};
+    btn_calc.bounds = {300, 378, 120, 32};
+    BitBtn1.bounds = {428, 378, 120, 32};
+}
+
+void TSpearmanForm::Open() {
+    DataSet& d = ds();
+    d.desired_reliability = 0.8;
+    txt_sbrel.SetText(FormatFixed(d.desired_reliability, 3));
+    txt_rel_out.SetText(FormatFixed(ar().kr20, 3));
+    txt_current.SetText(FormatInt(d.num_included_items));
+    txt_moreitems.SetText("");
+    txt_totalitems.SetText("");
+    txt_multiplier.SetText("");
+    lbl_more_fewer.Hide();
+    ShowModal();
+}
+
+void TSpearmanForm::btn_calcClick() {
+    DataSet& d = ds();
+    const double kr20 = ar().kr20;
+    const int k = d.num_included_items;
+    try {
+        d.desired_reliability = static_cast<double>(StrToFloat(txt_sbrel.Text()));
+    } catch (const ConversionError&) {
+        ui::ShowMessage("Reliability must a numeric value between 0.0 and 1.0");
+        SetFocus(txt_sbrel);
+    }
+    const double desired = d.desired_reliability;
+    if (static_cast<ext>(desired) > 0.99L || desired < 0.0) {
+        ui::ShowMessage(
+            "Reliability must a numeric value between 0.0 and 0.99 -- note that if desired "
+            "reliability is 1.0, the formula results in an undefined value.");
+        SetFocus(txt_sbrel);
+        return;
+    }
+    // A test without reliability cannot be lengthened to any: say so instead
+    // of dividing by zero.
+    if (kr20 == 0.0) {
+        throw AnalysisError(
+            "The reliability of the test analyzed is 0, so no test length reaches the desired "
+            "reliability.");
+    }
+    double factor = Store(static_cast<ext>(desired) * (1.0L - static_cast<ext>(kr20)));
+    factor = Store(static_cast<ext>(factor) /
+                   (static_cast<ext>(kr20) * (1.0L - static_cast<ext>(desired))));
+    length_factor = factor;
+    const long long total = RoundHalfEven(static_cast<ext>(k) * static_cast<ext>(factor));
+    if (total > 1000000000LL || total < -1000000000LL) {
+        throw AnalysisError("The test length needed for this reliability is too large to compute.");
+    }
+    added_items = static_cast<int>(total - k);
+    if (added_items < 0) {
+        txt_moreitems.SetText(FormatInt(-added_items));
+        lbl_more_fewer.SetCaption("fewer");
+    } else {
+        txt_moreitems.SetText(FormatInt(added_items));
+        lbl_more_fewer.SetCaption("more");
+    }
+    lbl_more_fewer.Show();
+    txt_sbrel.SetText(FormatFixed(desired, 3));
+    txt_multiplier.SetText(FormatSignificant(factor, 3, 2));
+    txt_totalitems.SetText(FormatInt(added_items + k));
+}
+
+}  // namespace qex
