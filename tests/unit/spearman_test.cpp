@@ -1,0 +1,121 @@
+// The Spearman-Brown calculator on the examples worked by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "analysis/analysis_results.h"
+#include "analysis/number_format.h"
+#include "dataset/data_set.h"
+#include "mainwindow/program_windows.h"
+#include "mainwindow/spearman_form.h"
+#include "mainwindow/startup.h"
+#include "platform/application.h"
+#include "platform/headless_backend.h"
+
+namespace qex {
+namespace {
+
+class Spearman : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::App().SetBackend(&backend);
+        StartProgram(EditionFor(EditionId::QEX));
+        SetDecimalSeparator('.');
+    }
+    void TearDown() override {
+        ShutDownProgram();
+        ui::App().SetBackend(nullptr);
+    }
+    // Opens the dialog on a test with this KR-20 and k, types `desired` and
+    // presses Calculate; `check` looks at the dialog before it closes.
+    void Calculate(double kr20, int k, const std::string& desired,
+                   const std::function<void(TSpearmanForm&)>& check) {
+        ar().kr20 = kr20;
+        ds().num_included_items = k;
+        TSpearmanForm& f = *W().SpearmanForm;
+        backend.modal_driver = [&](ui::Form&) {
+            f.txt_sbrel.SetText(desired);
+            ui::App().PressKey("Enter");
+            check(f);
+            ui::App().PressKey("Esc");
+        };
+        f.Open();
+        backend.modal_driver = nullptr;
+    }
+    ui::HeadlessBackend backend;
+};
+
+struct Case {
+    double kr20;
+    int k;
+    const char* desired;
+    const char* more;
+    const char* word;
+    const char* factor;
+    const char* total;
+};
+
+TEST_F(Spearman, WorkedExamples) {
+    // L = d(1 - r) / (r(1 - d)); total = Round(k L), halves to even.
+    const Case cases[] = {
+        {0.6, 40, "0.8", "67", "more", "2.67", "107"},   // L = 0.32/0.12 = 2.6667
+        {0.9, 40, "0.8", "22", "fewer", "0.44", "18"},   // L = 0.08/0.18 = 0.4444
+        {0.8, 40, "0.8", "0", "more", "1.00", "40"},     // desired equal to KR-20
+        {0.8, 40, "0", "40", "fewer", "0.00", "0"},      // desired 0
+        {-0.125, 40, "0.8", "1480", "fewer", "-36.00", "-1440"},  // L = 0.9/(-0.025) = -36
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desired);
+        Calculate(c.kr20, c.k, c.desired, [&](TSpearmanForm& f) {
+            EXPECT_EQ(f.txt_moreitems.Text(), c.more);
+            EXPECT_EQ(f.lbl_more_fewer.Caption(), c.word);
+            EXPECT_TRUE(f.lbl_more_fewer.Visible());
+            EXPECT_EQ(f.txt_multiplier.Text(), c.factor);
+            EXPECT_EQ(f.txt_totalitems.Text(), c.total);
+        });
+    }
+}
+
+TEST_F(Spearman, OpeningShowsTheLastAnalysisAndEmptiesTheResults) {
+    Calculate(0.857, 40, "0.9", [&](TSpearmanForm& f) {
+        EXPECT_EQ(f.txt_sbrel.Text(), "0.900");
+        EXPECT_EQ(f.txt_rel_out.Text(), "0.857");
+        EXPECT_EQ(f.txt_current.Text(), "40");
+    });
+    TSpearmanForm& f = *W().SpearmanForm;
+    backend.modal_driver = [&](ui::Form&) {
+        EXPECT_EQ(f.txt_sbrel.Text(), "0.800");
+        EXPECT_EQ(f.txt_moreitems.Text(), "");
+        EXPECT_EQ(f.txt_multiplier.Text(), "");
+        EXPECT_FALSE(f.lbl_more_fewer.Visible());
+        f.Close();
+    };
+    f.Open();
+}
+
+TEST_F(Spearman, BadDesiredReliabilities) {
+    Calculate(0.6, 40, "abc", [&](TSpearmanForm& f) {
+        // The previous value (0.8) is used and shown again.
+        EXPECT_EQ(f.txt_sbrel.Text(), "0.800");
+        EXPECT_EQ(f.txt_totalitems.Text(), "107");
+    });
+    ASSERT_EQ(backend.messages.size(), 1u);
+    EXPECT_EQ(backend.messages[0].text, "Reliability must a numeric value between 0.0 and 1.0");
+    Calculate(0.6, 40, "0.991", [&](TSpearmanForm& f) { EXPECT_EQ(f.txt_totalitems.Text(), ""); });
+    ASSERT_EQ(backend.messages.size(), 2u);
+    EXPECT_EQ(backend.messages[1].text,
+              "Reliability must a numeric value between 0.0 and 0.99 -- note that if desired "
+              "reliability is 1.0, the formula results in an undefined value.");
+    Calculate(0.6, 40, "0.99", [&](TSpearmanForm& f) { EXPECT_NE(f.txt_totalitems.Text(), ""); });
+    EXPECT_EQ(backend.messages.size(), 2u);
+}
+
+TEST_F(Spearman, AZeroReliabilityIsReportedNotDividedBy) {
+    Calculate(0.0, 40, "0.8", [&](TSpearmanForm& f) { EXPECT_EQ(f.txt_totalitems.Text(), ""); });
+    ASSERT_EQ(backend.messages.size(), 1u);
+    EXPECT_TRUE(backend.messages[0].error);
+}
+
+}  // namespace
+}  // namespace qex
