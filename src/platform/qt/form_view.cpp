@@ -1,0 +1,622 @@
+#include "platform/qt/form_view.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "platform/application.h"
+#include "platform/qt/qt_text.h"
+
+namespace qex {
+
+namespace {
+
+constexpr int kDefaultColumnWidth = 64;
+const char* const kPanelCaption = "qex_panel_caption";
+
+QFont MemoFont(const ui::Memo& m) {
+    const ui::FontSpec plain;
+    const bool chosen = m.font.name != plain.name || m.font.size != plain.size ||
+                        m.font.bold != plain.bold || m.font.italic != plain.italic;
+    if (!m.fixed_pitch && !chosen) return QApplication::font();
+    QFont f(ToQ(m.font.name), m.font.size > 0 ? m.font.size : 10);
+    f.setBold(m.font.bold);
+    f.setItalic(m.font.italic);
+    if (m.fixed_pitch) {
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+        if (!QFontInfo(f).fixedPitch()) {
+            // Reports line up in columns: never fall back to a proportional face.
+            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            fixed.setPointSize(f.pointSize());
+            fixed.setBold(m.font.bold);
+            fixed.setItalic(m.font.italic);
+            f = fixed;
+        }
+    }
+    return f;
+}
+
+QString MemoText(const ui::Memo& m) {
+    QString out;
+    const auto& lines = m.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += '\n';
+        out += ToQ(lines[i]);
+    }
+    return out;
+}
+
+QString MenuText(const ui::MenuItem& m) {
+    QString text = ToQ(m.Caption());
+    // Inside a menu the text after a tab is drawn as the shortcut column; it is
+    // only a display string, the keys themselves go through the layer.
+    if (m.ParentMenu() != nullptr && !m.Shortcut().empty()) text += '\t' + ToQ(m.Shortcut());
+    return text;
+}
+
+struct Registry {
+    std::unordered_map<const ui::Form*, std::unique_ptr<FormView>> views;
+    ui::Form* main = nullptr;
+    bool quitting = false;
+    QPointer<QCoreApplication> focus_hooked;
+};
+
+// Never destroyed: views must go before the QApplication, which the program
+// and the tests do through DiscardAllViews.
+Registry& Reg() {
+    static auto* r = new Registry;
+    return *r;
+}
+
+bool FormAlive(const ui::Form* f) {
+    const auto& forms = ui::App().Forms();
+    return std::find(forms.begin(), forms.end(), f) != forms.end();
+}
+
+void HookFocus() {
+    Registry& r = Reg();
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app == nullptr || r.focus_hooked == app) return;
+    r.focus_hooked = app;
+    QObject::connect(app, &QApplication::focusChanged, app, [](QWidget*, QWidget* now) {
+        if (now == nullptr) return;
+        if (auto* v = dynamic_cast<FormView*>(now->window())) v->FocusMovedTo(now);
+    });
+}
+
+}  // namespace
+
+FormView::FormView(ui::Form& form) : QWidget(nullptr), form_(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (IsMainForm(form)) {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    } else {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    }
+    Build();
+    form_.SetObserver(this);
+    for (ui::Control* c : form_.Controls()) c->SetObserver(this);
+}
+
+FormView::~FormView() {
+    if (detached_) return;
+    form_.SetObserver(nullptr);
+    for (ui::Control* c : form_.Controls()) c->SetObserver(nullptr);
+}
+
+QWidget* FormView::WidgetOf(const ui::Control& c) const {
+    auto it = widgets_.find(&c);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* FormView::ActionOf(const ui::Control& c) const {
+    auto it = actions_.find(&c);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+ui::Control* FormView::ControlOf(const QWidget* w) const {
+    for (; w != nullptr && w != this; w = w->parentWidget()) {
+        auto it = controls_.find(w);
+        if (it != controls_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void FormView::Build() {
+    setWindowTitle(ToQ(form_.Caption()));
+
+    int menu_height = 0;
+    const auto tops = form_.TopMenus();
+    if (!tops.empty()) {
+        menu_bar_ = new QMenuBar(this);
+        menu_bar_->setNativeMenuBar(false);
+        for (ui::MenuItem* m : tops) BuildMenu(menu_bar_, *m);
+        menu_height = menu_bar_->sizeHint().height();
+        menu_bar_->setGeometry(0, 0, form_.client_width, menu_height);
+    }
+    client_ = new QWidget(this);
+    client_->setGeometry(0, menu_height, form_.client_width, form_.client_height);
+
+    // Widgets first, parents after: a frame may be declared after what it holds.
+    for (ui::Control* c : form_.Controls()) {
+        if (c->GetKind() == ui::Kind::MenuItem) continue;
+        QWidget* w = MakeWidget(*c);
+        widgets_[c] = w;
+        controls_[w] = c;
+    }
+    for (ui::Control* c : form_.Controls()) {
+        if (c->GetKind() == ui::Kind::MenuItem) continue;
+        QWidget* w = widgets_[c];
+        QWidget* parent = client_;
+        if (c->Parent() != nullptr) {
+            if (QWidget* p = WidgetOf(*c->Parent())) parent = p;
+        }
+        w->setParent(parent);
+        syncing_ = true;
+        SyncContent(*c);
+        syncing_ = false;
+        Place(*c, w);
+        w->setEnabled(c->Enabled());
+        w->setVisible(c->Visible());
+    }
+    // Later controls lie above earlier ones, as they were created.
+    for (ui::Control* c : form_.Controls()) {
+        if (QWidget* w = WidgetOf(*c)) w->raise();
+    }
+
+    const QSize size(form_.client_width, form_.client_height + menu_height);
+    if (form_.fixed_size) {
+        setFixedSize(size);
+    } else {
+        resize(size);
+    }
+    ApplyModelFocus();
+}
+
+void FormView::BuildMenu(QWidget* container, ui::MenuItem& item) {
+    QAction* action = nullptr;
+    if (item.is_separator) {
+        action = new QAction(container);
+        action->setSeparator(true);
+    } else if (!item.Children().empty()) {
+        auto* menu = new QMenu(container);
+        for (ui::MenuItem* child : item.Children()) BuildMenu(menu, *child);
+        action = menu->menuAction();
+    } else {
+        action = new QAction(container);
+        ui::MenuItem* m = &item;
+        QObject::connect(action, &QAction::triggered, this,
+                         [this, m] { Act(*m, [m] { m->Click(); }); });
+        if (item.radio_group != 0) {
+            auto key = std::make_pair(static_cast<const ui::MenuItem*>(item.ParentMenu()),
+                                      item.radio_group);
+            QActionGroup*& group = radio_groups_[key];
+            if (group == nullptr) {
+                group = new QActionGroup(container);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            action->setCheckable(true);
+            group->addAction(action);
+        }
+    }
+    container->addAction(action);
+    actions_[&item] = action;
+    SyncAction(item);
+}
+
+QWidget* FormView::MakeWidget(ui::Control& c) {
+    switch (c.GetKind()) {
+        case ui::Kind::Edit: {
+            auto& e = static_cast<ui::Edit&>(c);
+            auto* w = new QLineEdit(client_);
+            QObject::connect(w, &QLineEdit::textEdited, this, [this, &e](const QString& t) {
+                Act(e, [&e, text = FromQ(t)] { e.SetText(text); });
+            });
+            return w;
+        }
+        case ui::Kind::Memo: {
+            auto& m = static_cast<ui::Memo&>(c);
+            auto* w = new QPlainTextEdit(client_);
+            w->setTabChangesFocus(true);
+            QObject::connect(w, &QPlainTextEdit::textChanged, this, [this, &m, w] {
+                if (syncing_) return;
+                Act(m, [&m, text = FromQ(w->toPlainText())] { m.SetText(text); });
+            });
+            return w;
+        }
+        case ui::Kind::Label: {
+            auto* w = new QLabel(client_);
+            w->setTextFormat(Qt::PlainText);
+            return w;
+        }
+        case ui::Kind::Button: {
+            auto& b = static_cast<ui::Button&>(c);
+            auto* w = new QPushButton(client_);
+            w->setAutoDefault(false);
+            w->setDefault(b.is_default);
+            QObject::connect(w, &QPushButton::clicked, this,
+                             [this, &b] { Act(b, [&b] { b.Click(); }); });
+            return w;
+        }
+        case ui::Kind::RadioButton: {
+            auto& r = static_cast<ui::RadioButton&>(c);
+            auto* w = new QRadioButton(client_);
+            // The model unticks the others of the group and tells us.
+            w->setAutoExclusive(false);
+            QObject::connect(w, &QRadioButton::clicked, this,
+                             [this, &r] { Act(r, [&r] { r.Click(); }); });
+            return w;
+        }
+        case ui::Kind::CheckBox: {
+            auto& x = static_cast<ui::CheckBox&>(c);
+            auto* w = new QCheckBox(client_);
+            QObject::connect(w, &QCheckBox::clicked, this,
+                             [this, &x] { Act(x, [&x] { x.Click(); }); });
+            return w;
+        }
+        case ui::Kind::StringGrid: {
+            auto& g = static_cast<ui::StringGrid&>(c);
+            auto* w = new QTableWidget(client_);
+            w->horizontalHeader()->hide();
+            w->verticalHeader()->hide();
+            w->verticalHeader()->setMinimumSectionSize(8);
+            w->verticalHeader()->setDefaultSectionSize(w->fontMetrics().height() + 6);
+            w->setSelectionMode(QAbstractItemView::SingleSelection);
+            w->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+            QObject::connect(w, &QTableWidget::itemChanged, this,
+                             [this, &g](QTableWidgetItem* item) {
+                                 if (syncing_) return;
+                                 const int col = item->column();
+                                 const int row = item->row();
+                                 Act(g, [&g, col, row, text = FromQ(item->text())] {
+                                     g.SetCell(col, row, text);
+                                     if (g.OnCellEdited) g.OnCellEdited();
+                                 });
+                             });
+            return w;
+        }
+        case ui::Kind::Panel: {
+            auto* w = new QFrame(client_);
+            w->setFrameShape(QFrame::Panel);
+            w->setFrameShadow(QFrame::Raised);
+            auto* caption = new QLabel(w);
+            caption->setObjectName(kPanelCaption);
+            caption->setTextFormat(Qt::PlainText);
+            caption->setAlignment(Qt::AlignCenter);
+            return w;
+        }
+        case ui::Kind::GroupBox:
+            return new QGroupBox(client_);
+        case ui::Kind::MenuItem:
+            break;
+    }
+    return new QWidget(client_);
+}
+
+void FormView::Place(ui::Control& c, QWidget* w) {
+    const ui::Rect& b = c.bounds;
+    QSize size(b.width, b.height);
+    const QSize hint = w->sizeHint();
+    switch (c.GetKind()) {
+        case ui::Kind::Label:
+        case ui::Kind::CheckBox:
+        case ui::Kind::RadioButton:
+            // A caption is never cut off: the control grows to hold it.
+            size = size.expandedTo(hint);
+            break;
+        default:
+            if (size.width() <= 0) size.setWidth(hint.width());
+            if (size.height() <= 0) size.setHeight(hint.height());
+            break;
+    }
+    w->setGeometry(b.left, b.top, size.width(), size.height());
+    if (c.GetKind() == ui::Kind::Panel) {
+        if (auto* caption = w->findChild<QLabel*>(kPanelCaption)) caption->setGeometry(w->rect());
+    }
+}
+
+void FormView::SyncContent(ui::Control& c) {
+    QWidget* w = WidgetOf(c);
+    if (w == nullptr) return;
+    const QSignalBlocker block(w);
+    if (!c.hint.empty()) w->setToolTip(ToQ(c.hint));
+    switch (c.GetKind()) {
+        case ui::Kind::Edit: {
+            auto& e = static_cast<ui::Edit&>(c);
+            auto* le = static_cast<QLineEdit*>(w);
+            le->setReadOnly(e.read_only);
+            le->setMaxLength(e.max_length > 0 ? e.max_length : 32767);
+            const QString text = ToQ(e.Text());
+            if (le->text() != text) le->setText(text);
+            break;
+        }
+        case ui::Kind::Memo: {
+            auto& m = static_cast<ui::Memo&>(c);
+            auto* pe = static_cast<QPlainTextEdit*>(w);
+            pe->setReadOnly(m.read_only);
+            if (m.read_only) {
+                pe->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                            Qt::TextSelectableByKeyboard);
+            }
+            pe->setLineWrapMode(m.word_wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            const QFont font = MemoFont(m);
+            if (pe->font() != font) pe->setFont(font);
+            const QString text = MemoText(m);
+            if (pe->toPlainText() != text) pe->setPlainText(text);
+            break;
+        }
+        case ui::Kind::Label: {
+            auto* l = static_cast<QLabel*>(w);
+            const QString text = ToQ(StripMnemonics(c.Caption()));
+            l->setAlignment(Qt::AlignLeft |
+                            (text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter));
+            if (l->text() != text) {
+                l->setText(text);
+                Place(c, w);
+            }
+            break;
+        }
+        case ui::Kind::Button:
+            static_cast<QPushButton*>(w)->setText(ToQ(c.Caption()));
+            break;
+        case ui::Kind::RadioButton: {
+            auto* r = static_cast<QRadioButton*>(w);
+            const QString text = ToQ(c.Caption());
+            if (r->text() != text) {
+                r->setText(text);
+                Place(c, w);
+            }
+            r->setChecked(static_cast<ui::RadioButton&>(c).Checked());
+            break;
+        }
+        case ui::Kind::CheckBox: {
+            auto* x = static_cast<QCheckBox*>(w);
+            const QString text = ToQ(c.Caption());
+            if (x->text() != text) {
+                x->setText(text);
+                Place(c, w);
+            }
+            x->setChecked(static_cast<ui::CheckBox&>(c).Checked());
+            break;
+        }
+        case ui::Kind::StringGrid: {
+            auto& g = static_cast<ui::StringGrid&>(c);
+            auto* t = static_cast<QTableWidget*>(w);
+            if (t->columnCount() != g.ColCount()) t->setColumnCount(g.ColCount());
+            if (t->rowCount() != g.RowCount()) t->setRowCount(g.RowCount());
+            for (int col = 0; col < g.ColCount(); ++col) {
+                const auto i = static_cast<std::size_t>(col);
+                const int width = i < g.col_widths.size() ? g.col_widths[i] : kDefaultColumnWidth;
+                if (t->columnWidth(col) != width) t->setColumnWidth(col, width);
+            }
+            const QBrush fixed_brush = t->palette().button();
+            for (int row = 0; row < g.RowCount(); ++row) {
+                for (int col = 0; col < g.ColCount(); ++col) {
+                    const bool fixed = row < g.fixed_rows || col < g.fixed_cols;
+                    QTableWidgetItem* item = t->item(row, col);
+                    if (item == nullptr) {
+                        item = new QTableWidgetItem;
+                        t->setItem(row, col, item);
+                    }
+                    const Qt::ItemFlags flags =
+                        fixed ? Qt::ItemFlags(Qt::ItemIsEnabled)
+                              : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+                    if (item->flags() != flags) item->setFlags(flags);
+                    if (fixed) item->setBackground(fixed_brush);
+                    const QString text = ToQ(g.Cell(col, row));
+                    if (item->text() != text) item->setText(text);
+                }
+            }
+            break;
+        }
+        case ui::Kind::Panel:
+            if (auto* caption = w->findChild<QLabel*>(kPanelCaption)) {
+                caption->setText(ToQ(StripMnemonics(c.Caption())));
+            }
+            break;
+        case ui::Kind::GroupBox:
+            static_cast<QGroupBox*>(w)->setTitle(ToQ(c.Caption()));
+            break;
+        case ui::Kind::MenuItem:
+            break;
+    }
+}
+
+void FormView::SyncAction(ui::MenuItem& m) {
+    QAction* a = ActionOf(m);
+    if (a == nullptr) return;
+    const QString text = MenuText(m);
+    if (!m.is_separator && a->text() != text) a->setText(text);
+    a->setEnabled(m.Enabled());
+    a->setVisible(m.Visible());
+    if (m.Checked() && !a->isCheckable()) a->setCheckable(true);
+    if (a->isCheckable() && a->isChecked() != m.Checked()) a->setChecked(m.Checked());
+}
+
+void FormView::Sync(ui::Control& c) {
+    if (c.GetKind() == ui::Kind::MenuItem) {
+        SyncAction(static_cast<ui::MenuItem&>(c));
+        return;
+    }
+    QWidget* w = WidgetOf(c);
+    if (w == nullptr) return;
+    w->setEnabled(c.Enabled());
+    w->setVisible(c.Visible());
+    const bool was = syncing_;
+    syncing_ = true;
+    SyncContent(c);
+    syncing_ = was;
+}
+
+void FormView::ControlChanged(ui::Control& c) {
+    if (detached_) return;
+    const ui::Kind k = c.GetKind();
+    if (k != ui::Kind::Memo && k != ui::Kind::StringGrid) {
+        Sync(c);
+        return;
+    }
+    // Reports arrive a line at a time and grids a cell at a time: redraw
+    // them once, when the command is done.
+    if (QWidget* w = WidgetOf(c)) {
+        w->setEnabled(c.Enabled());
+        w->setVisible(c.Visible());
+    }
+    pending_.insert(&c);
+    if (!flush_posted_) {
+        flush_posted_ = true;
+        QTimer::singleShot(0, this, [this] { Flush(); });
+    }
+}
+
+void FormView::Flush() {
+    flush_posted_ = false;
+    if (detached_) return;
+    std::set<ui::Control*> pending;
+    pending.swap(pending_);
+    for (ui::Control* c : pending) Sync(*c);
+}
+
+void FormView::FormChanged(ui::Form& f) {
+    if (detached_) return;
+    const QString title = ToQ(f.Caption());
+    if (windowTitle() != title) setWindowTitle(title);
+    ApplyModelFocus();
+}
+
+void FormView::ApplyModelFocus() {
+    ui::Control* c = form_.FocusedControl();
+    if (c == nullptr) return;
+    QWidget* w = WidgetOf(*c);
+    if (w == nullptr || w->hasFocus() || focusWidget() == w) return;
+    const bool was = syncing_;
+    syncing_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    syncing_ = was;
+}
+
+void FormView::FocusMovedTo(QWidget* w) {
+    if (!live || detached_ || syncing_) return;
+    ui::Control* c = ControlOf(w);
+    if (c == nullptr || c == form_.FocusedControl()) return;
+    syncing_ = true;
+    form_.SetFocus(*c);
+    syncing_ = false;
+}
+
+void FormView::Act(ui::Control& c, const std::function<void()>& command) {
+    if (syncing_ || detached_) return;
+    QPointer<FormView> self(this);
+    ui::App().Dispatch(command);
+    if (!self || detached_) return;
+    // Qt may already have changed the widget itself (a toggled check box, a
+    // ticked menu item); the model has the last word.
+    if (c.GetKind() == ui::Kind::MenuItem) {
+        auto& m = static_cast<ui::MenuItem&>(c);
+        if (m.ParentMenu() != nullptr && m.radio_group != 0) {
+            for (ui::MenuItem* sib : m.ParentMenu()->Children()) {
+                if (sib->radio_group == m.radio_group) SyncAction(*sib);
+            }
+        }
+        SyncAction(m);
+        return;
+    }
+    Sync(c);
+}
+
+void FormView::closeEvent(QCloseEvent* e) {
+    // The model decides whether and how the window closes.
+    e->ignore();
+    if (detached_) return;
+    ui::Form& f = form_;
+    const bool main = IsMainForm(f);
+    QPointer<FormView> self(this);
+    if (f.Shown()) ui::App().Dispatch([&f] { f.CloseBox(); });
+    if (main) {
+        Reg().quitting = true;
+        if (self) hide();
+        QCoreApplication::quit();
+    }
+}
+
+FormView& ViewOf(ui::Form& f) {
+    Registry& r = Reg();
+    HookFocus();
+    auto it = r.views.find(&f);
+    if (it != r.views.end()) {
+        if (f.Observer() == it->second.get()) return *it->second;
+        // A new form now lives where a form that is gone used to be.
+        it->second->Detach();
+        r.views.erase(it);
+    }
+    auto view = std::make_unique<FormView>(f);
+    FormView& ref = *view;
+    r.views[&f] = std::move(view);
+    return ref;
+}
+
+FormView* ExistingViewOf(const ui::Form& f) {
+    Registry& r = Reg();
+    auto it = r.views.find(&f);
+    if (it == r.views.end() || f.Observer() != it->second.get()) return nullptr;
+    return it->second.get();
+}
+
+void DiscardView(const ui::Form& f) {
+    Registry& r = Reg();
+    auto it = r.views.find(&f);
+    if (it == r.views.end()) return;
+    if (!FormAlive(&f) || f.Observer() != it->second.get()) it->second->Detach();
+    r.views.erase(it);
+}
+
+void DiscardAllViews() {
+    Registry& r = Reg();
+    for (auto& [form, view] : r.views) {
+        if (!FormAlive(form) || form->Observer() != view.get()) view->Detach();
+    }
+    r.views.clear();
+}
+
+void SetMainForm(ui::Form* f) {
+    Reg().main = f;
+}
+
+bool IsMainForm(const ui::Form& f) {
+    const ui::Form* main = Reg().main != nullptr ? Reg().main : ui::App().MainForm();
+    return &f == main;
+}
+
+bool ProgramQuitting() {
+    return Reg().quitting;
+}
+
+void ResetProgramQuitting() {
+    Reg().quitting = false;
+}
+
+}  // namespace qex

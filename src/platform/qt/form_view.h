@@ -1,0 +1,96 @@
+#pragma once
+
+// The Qt window of one form: a fixed-size top-level widget drawn from the
+// form's model, one widget per control at its bounds and a menu bar built from
+// its menu items. The model stays the authority: the view mirrors every change
+// it is told of, and every user action goes to the model as a command.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/form.h"
+
+class QAction;
+class QActionGroup;
+class QCloseEvent;
+class QEventLoop;
+class QMenuBar;
+
+namespace qex {
+
+class FormView : public QWidget, public ui::ControlObserver, public ui::FormObserver {
+public:
+    explicit FormView(ui::Form& form);
+    ~FormView() override;
+
+    ui::Form& Model() const { return form_; }
+    QWidget* WidgetOf(const ui::Control& c) const;
+    QAction* ActionOf(const ui::Control& c) const;
+    // The control whose widget is `w` or holds it.
+    ui::Control* ControlOf(const QWidget* w) const;
+    QMenuBar* MenuBar() const { return menu_bar_; }
+
+    // Brings deferred text of memos and grids up to date now.
+    void Flush();
+    // Gives the keyboard focus to the model's focused control.
+    void ApplyModelFocus();
+    // The user moved the focus to `w` inside this window.
+    void FocusMovedTo(QWidget* w);
+
+    // Set while the back end shows the window for the model; a view that is
+    // only being drawn into an image does not report focus to the model.
+    bool live = false;
+    bool placed = false;
+    QEventLoop* modal_loop = nullptr;
+
+    // The model is gone: forget it without touching it.
+    void Detach() { detached_ = true; }
+
+    void ControlChanged(ui::Control& c) override;
+    void FormChanged(ui::Form& f) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Build();
+    void BuildMenu(QWidget* container, ui::MenuItem& item);
+    QWidget* MakeWidget(ui::Control& c);
+    void Place(ui::Control& c, QWidget* w);
+    void Sync(ui::Control& c);
+    void SyncAction(ui::MenuItem& m);
+    void SyncContent(ui::Control& c);
+    void Act(ui::Control& c, const std::function<void()>& command);
+
+    ui::Form& form_;
+    QMenuBar* menu_bar_ = nullptr;
+    QWidget* client_ = nullptr;
+    std::unordered_map<const ui::Control*, QWidget*> widgets_;
+    std::unordered_map<const QWidget*, ui::Control*> controls_;
+    std::unordered_map<const ui::Control*, QAction*> actions_;
+    std::map<std::pair<const ui::MenuItem*, int>, QActionGroup*> radio_groups_;
+    std::set<ui::Control*> pending_;
+    bool flush_posted_ = false;
+    bool syncing_ = false;
+    bool detached_ = false;
+};
+
+// One view per form, made on first use and kept while the form lives.
+FormView& ViewOf(ui::Form& f);
+FormView* ExistingViewOf(const ui::Form& f);
+void DiscardView(const ui::Form& f);
+void DiscardAllViews();
+
+// The window whose close box ends the program (default: the first form made).
+void SetMainForm(ui::Form* f);
+bool IsMainForm(const ui::Form& f);
+// Set once the main window was closed: nested loops must not start again.
+bool ProgramQuitting();
+void ResetProgramQuitting();
+
+}  // namespace qex

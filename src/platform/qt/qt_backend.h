@@ -1,0 +1,52 @@
+#pragma once
+
+// The window layer's back end for people: Qt 6 Widgets windows, message boxes,
+// file, font and print dialogs, the printer and the clipboard.
+
+#include <QObject>
+#include <memory>
+
+#include "platform/application.h"
+
+class QPrinter;
+class QWidget;
+
+namespace qex {
+
+class FormView;
+
+class QtBackend : public QObject, public ui::Backend {
+public:
+    // Needs the QApplication; watches the key presses of every form window.
+    QtBackend();
+    ~QtBackend() override;
+
+    void RunModal(ui::Form& f) override;
+    void ShowModeless(ui::Form& f) override;
+    void FormClosed(ui::Form& f) override;
+    void MessageBox(const std::string& text) override;
+    void ErrorBox(const std::string& text) override;
+    std::optional<std::string> OpenDialog(const ui::FileDialogOptions& o) override;
+    std::optional<std::string> SaveDialog(const ui::FileDialogOptions& o) override;
+    bool FontDialog(ui::FontSpec& font) override;
+    bool PrintDialog() override;
+    void Print(const std::string& title, const std::vector<std::string>& lines) override;
+    void SetClipboard(const std::string& text) override;
+    std::string Clipboard() override;
+
+    // The printer the print dialog sets up and printing uses.
+    QPrinter& Printer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The window a dialog belongs to: the innermost showing one.
+    QWidget* DialogParent() const;
+    void Place(FormView& v);
+    bool HandleKey(QWidget* target, FormView& view, QEvent* event);
+
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace qex
