@@ -117,11 +117,7 @@ void TEditForm::WireHandlers() {
     Save1.OnClick = [this] { Save1Click(); };
     SaveCommaDelimited01Data1.OnClick = [this] { SaveCommaDelimited01Data1Click(); };
     SaveCommaDelimitedRawData1.OnClick = [this] { SaveCommaDelimitedRawData1Click(); };
-    // The menu twins of the buttons end the showing as the buttons do.
-    CloseOK1.OnClick = [this] {
-        CloseOK1Click();
-        Close();
-    };
+    CloseOK1.OnClick = [this] { CloseOK1Click(); };
     Close1.OnClick = [this] { Close1Click(); };
     Insert1.OnClick = [this] { Insert1Click(); };
     InsertDataKey1.OnClick = [this] { InsertDataKey1Click(); };
@@ -213,6 +209,7 @@ bool TEditForm::AcceptData(bool analyze) {
     }
     d.editor_pending = error;
     d.editor_mode = 1;
+    Close();
     return error;
 }
 
@@ -229,6 +226,7 @@ void TEditForm::CancelClick() {
     ds().editor_mode = 1;
     z.rdo_edit_data.SetChecked(true);
     ds().editor_pending = false;
+    Close();
     z.SaveQEXInputFile1.SetEnabled(false);
 }
 
