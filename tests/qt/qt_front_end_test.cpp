@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <functional>
@@ -32,6 +33,12 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
+
+// Qt's own step before a key press (exported by QtGui, used by its test tools):
+// the focused widget may claim the key, else Qt's shortcuts may take it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
 
 namespace qex {
 namespace {
@@ -70,10 +77,12 @@ std::string Out(const std::string& name) {
     return FromQ(dir + "/" + ToQ(name));
 }
 
-// A key as the window system delivers it: to the focused widget of the window.
+// A key as the window system delivers it: to the focused widget of the window,
+// after Qt's shortcut step.
 void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
            const QString& text = {}) {
     QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
@@ -503,6 +512,41 @@ TEST(ProgramWindows, MainWindowShowsTheCaptionsAsAPersonReadsThem) {
     EXPECT_FALSE(ActionFor(main, "Run1")->isEnabled());
     EXPECT_TRUE(QFontInfo(WidgetFor(main, "memo_results")->font()).fixedPitch());
     DiscardAllViews();
+    ShutDownProgram();
+}
+
+TEST(ProgramWindows, DataEditorRunsModallyOverTheMainWindow) {
+    ui::Form& main = StartProgram(EditionFor(EditionId::QEX));
+    SetMainForm(&main);
+    main.Show();
+    ui::Form* editor = ui::App().FindForm("TEditForm");
+    ASSERT_NE(editor, nullptr);
+    bool modal = false;
+    QRect placed;
+    Soon([&] {
+        FormView& v = ViewOf(*editor);
+        modal = v.isVisible() && v.isModal() && ui::App().ActiveForm() == editor;
+        placed = v.geometry();
+        editor->SetFocus(*editor->Find("txt_title"));
+        for (const char ch : std::string("abc")) {
+            Press(&v, Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch)));
+        }
+        Press(&v, Qt::Key_Escape);  // Cancel
+    });
+    QTimer::singleShot(5000, [&] { editor->Close(); });
+    qobject_cast<QPushButton*>(WidgetFor(main, "btn_gotodata"))->click();
+    EXPECT_TRUE(modal);
+    // Centred on the main window, but never pushed off the screen.
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(placed.topLeft()));
+    EXPECT_FALSE(editor->Shown());
+    EXPECT_FALSE(ViewOf(*editor).isVisible());
+    EXPECT_EQ(static_cast<ui::Edit*>(editor->Find("txt_title"))->Text(), "abc");
+    EXPECT_FALSE(WidgetFor(main, "Label5")->isHidden());
+    EXPECT_EQ(DisplayedCaption(main, "Label5"), "Must click OK when leaving editor");
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(WidgetFor(main, "rdo_edit_data"))->isChecked());
+    main.Close();
+    DiscardAllViews();
+    SetMainForm(nullptr);
     ShutDownProgram();
 }
 

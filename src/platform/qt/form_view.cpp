@@ -553,7 +553,8 @@ void FormView::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (detached_) return;
     ui::Form& f = form_;
-    const bool main = IsMainForm(f);
+    // A window shown modally only ends that showing, whichever window it is.
+    const bool main = IsMainForm(f) && !f.Modal();
     QPointer<FormView> self(this);
     if (f.Shown()) ui::App().Dispatch([&f] { f.CloseBox(); });
     if (main) {
