@@ -259,8 +259,10 @@ TEST(FormView, FollowsEveryChangeOfTheModel) {
                   .horizontalAdvance("Must click OK when leaving editor"));
     f.name.SetText("UNSAVED");
     EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetFor(f, "txt_name"))->text(), "UNSAVED");
+    f.ok.bounds = {300, 200, 110, 30};
     f.ok.SetEnabled(false);
     EXPECT_FALSE(WidgetFor(f, "btn_ok")->isEnabled());
+    EXPECT_EQ(WidgetFor(f, "btn_ok")->geometry(), QRect(300, 200, 110, 30));
     f.group.SetEnabled(false);
     EXPECT_FALSE(WidgetFor(f, "rdo_two")->isEnabled());  // disabled with its frame
     f.save.Hide();

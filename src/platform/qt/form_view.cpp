@@ -256,7 +256,6 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
             auto& b = static_cast<ui::Button&>(c);
             auto* w = new QPushButton(client_);
             w->setAutoDefault(false);
-            w->setDefault(b.is_default);
             QObject::connect(w, &QPushButton::clicked, this,
                              [this, &b] { Act(b, [&b] { b.Click(); }); });
             return w;
@@ -375,32 +374,26 @@ void FormView::SyncContent(ui::Control& c) {
             const QString text = ToQ(StripMnemonics(c.Caption()));
             l->setAlignment(Qt::AlignLeft |
                             (text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter));
-            if (l->text() != text) {
-                l->setText(text);
-                Place(c, w);
-            }
+            if (l->text() != text) l->setText(text);
             break;
         }
-        case ui::Kind::Button:
-            static_cast<QPushButton*>(w)->setText(ToQ(c.Caption()));
+        case ui::Kind::Button: {
+            auto* b = static_cast<QPushButton*>(w);
+            b->setText(ToQ(c.Caption()));
+            b->setDefault(static_cast<ui::Button&>(c).is_default);
             break;
+        }
         case ui::Kind::RadioButton: {
             auto* r = static_cast<QRadioButton*>(w);
             const QString text = ToQ(c.Caption());
-            if (r->text() != text) {
-                r->setText(text);
-                Place(c, w);
-            }
+            if (r->text() != text) r->setText(text);
             r->setChecked(static_cast<ui::RadioButton&>(c).Checked());
             break;
         }
         case ui::Kind::CheckBox: {
             auto* x = static_cast<QCheckBox*>(w);
             const QString text = ToQ(c.Caption());
-            if (x->text() != text) {
-                x->setText(text);
-                Place(c, w);
-            }
+            if (x->text() != text) x->setText(text);
             x->setChecked(static_cast<ui::CheckBox&>(c).Checked());
             break;
         }
@@ -471,6 +464,8 @@ void FormView::Sync(ui::Control& c) {
     syncing_ = true;
     SyncContent(c);
     syncing_ = was;
+    // Bounds are plain fields: a change shows with the control's next notice.
+    Place(c, w);
 }
 
 void FormView::ControlChanged(ui::Control& c) {
