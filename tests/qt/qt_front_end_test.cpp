@@ -513,6 +513,13 @@ TEST(ProgramWindows, MainWindowShowsTheCaptionsAsAPersonReadsThem) {
     EXPECT_TRUE(ActionFor(main, "rdo_sort_none")->isChecked());
     EXPECT_FALSE(ActionFor(main, "Run1")->isEnabled());
     EXPECT_TRUE(QFontInfo(WidgetFor(main, "memo_results")->font()).fixedPitch());
+    // The opened menus, for a look at ticks, radio groups and shortcut texts.
+    for (const char* menu : {"File1", "Options1", "Help1"}) {
+        QMenu* m = ActionFor(main, menu)->menu();
+        ASSERT_NE(m, nullptr);
+        m->adjustSize();
+        EXPECT_TRUE(m->grab().save(ToQ(Out(std::string("QEX_TZelForm_") + menu + ".png"))));
+    }
     DiscardAllViews();
     ShutDownProgram();
 }
