@@ -257,7 +257,8 @@ TEST(FormView, FollowsEveryChangeOfTheModel) {
               WidgetFor(f, "Label1")
                   ->fontMetrics()
                   .horizontalAdvance("Must click OK when leaving editor"));
-    f.name.SetText("UNSAVED");
+    f.name.max_length = 3;
+    f.name.SetText("UNSAVED");  // the limit is for typing only
     EXPECT_EQ(qobject_cast<QLineEdit*>(WidgetFor(f, "txt_name"))->text(), "UNSAVED");
     f.ok.bounds = {300, 200, 110, 30};
     f.ok.SetEnabled(false);

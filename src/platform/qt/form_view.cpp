@@ -349,8 +349,10 @@ void FormView::SyncContent(ui::Control& c) {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
             le->setReadOnly(e.read_only);
-            le->setMaxLength(e.max_length > 0 ? e.max_length : 32767);
             const QString text = ToQ(e.Text());
+            // The limit holds for typing only; text set by the program is shown whole.
+            const int limit = e.max_length > 0 ? e.max_length : 32767;
+            le->setMaxLength(std::max(limit, static_cast<int>(text.size())));
             if (le->text() != text) le->setText(text);
             break;
         }
@@ -371,7 +373,8 @@ void FormView::SyncContent(ui::Control& c) {
         }
         case ui::Kind::Label: {
             auto* l = static_cast<QLabel*>(w);
-            const QString text = ToQ(StripMnemonics(c.Caption()));
+            QString text = ToQ(StripMnemonics(c.Caption()));
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             l->setAlignment(Qt::AlignLeft |
                             (text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter));
             if (l->text() != text) l->setText(text);
