@@ -89,6 +89,18 @@ void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
     QApplication::sendEvent(target, &release);
 }
 
+// Types `text` into the focused widget of `window`, a key per character; "\n"
+// is the Enter key.
+void Type(QWidget* window, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch == '\n') {
+            Press(window, Qt::Key_Return, Qt::NoModifier, "\r");
+        } else {
+            Press(window, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+        }
+    }
+}
+
 // Runs `step` once the next nested loop is running.
 void Soon(std::function<void()> step) {
     QTimer::singleShot(0, std::move(step));
@@ -271,9 +283,12 @@ TEST(FormView, FollowsEveryChangeOfTheModel) {
     f.two.SetChecked(true);
     EXPECT_TRUE(qobject_cast<QRadioButton*>(WidgetFor(f, "rdo_two"))->isChecked());
     EXPECT_FALSE(qobject_cast<QRadioButton*>(WidgetFor(f, "rdo_one"))->isChecked());
+    // A report comes a line at a time; the pane shows it once the command is over.
     for (int i = 1; i <= 500; ++i) f.memo.AddLine("line " + std::to_string(i));
-    EXPECT_EQ(DisplayedCaption(f, "memo_text")->substr(0, 13), "line 1\nline 2");
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetFor(f, "memo_text"))->blockCount(), 500);
+    QCoreApplication::processEvents();
+    auto* memo = qobject_cast<QPlainTextEdit*>(ViewOf(f).WidgetOf(f.memo));
+    EXPECT_EQ(memo->blockCount(), 500);
+    EXPECT_EQ(memo->toPlainText().left(13), "line 1\nline 2");
     f.grid.SetCell(2, 2, "B");
     EXPECT_EQ(qobject_cast<QTableWidget*>(WidgetFor(f, "grid"))->item(2, 2)->text(), "B");
     f.grid.SetRowCount(5);
@@ -554,6 +569,51 @@ TEST(ProgramWindows, DataEditorRunsModallyOverTheMainWindow) {
     EXPECT_FALSE(WidgetFor(main, "Label5")->isHidden());
     EXPECT_EQ(DisplayedCaption(main, "Label5"), "Must click OK when leaving editor");
     EXPECT_TRUE(qobject_cast<QRadioButton*>(WidgetFor(main, "rdo_edit_data"))->isChecked());
+    main.Close();
+    DiscardAllViews();
+    SetMainForm(nullptr);
+    ShutDownProgram();
+}
+
+TEST(ProgramWindows, DataTypedIntoTheEditorIsAnalysedIntoTheQuickPanes) {
+    ui::Form& main = StartProgram(EditionFor(EditionId::QEX));
+    SetMainForm(&main);
+    main.Show();
+    ui::Form* editor = ui::App().FindForm("TEditForm");
+    ASSERT_NE(editor, nullptr);
+    Soon([&] {
+        FormView& v = ViewOf(*editor);
+        const std::vector<std::pair<std::string, QString>> fields = {
+            {"txt_cases", "3"},        {"txt_items", "5"},
+            {"txt_label_length", "3"}, {"txt_answer_key", "12345"},
+            {"txt_include", "YYNYY"},  {"MemoData", "ann12345\nbob12311\ncat21111"},
+        };
+        for (const auto& [name, text] : fields) {
+            editor->SetFocus(*editor->Find(name));
+            Type(&v, text);
+        }
+        qobject_cast<QPushButton*>(WidgetFor(*editor, "btn_done"))->click();
+    });
+    QTimer::singleShot(5000, [&] { editor->Close(); });
+    qobject_cast<QPushButton*>(WidgetFor(main, "btn_gotodata"))->click();
+    EXPECT_FALSE(editor->Shown());
+    auto* data = static_cast<ui::Memo*>(editor->Find("MemoData"));
+    ASSERT_EQ(data->Lines().size(), 3u);  // Enter in the memo made new lines
+    EXPECT_EQ(data->Lines()[2], "cat21111");
+    EXPECT_EQ(DisplayedCaption(main, "txt_zel_name"), "UNSAVED");
+    EXPECT_TRUE(WidgetFor(main, "btn_view_examinee")->isEnabled());
+
+    // The panes catch up with the model once the command is over.
+    QCoreApplication::processEvents();
+    for (const char* pane : {"memo_results", "memo_items"}) {
+        auto* memo = static_cast<ui::Memo*>(main.Find(pane));
+        auto* widget = qobject_cast<QPlainTextEdit*>(ViewOf(main).WidgetOf(*memo));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->blockCount(),
+                  static_cast<int>(std::max<std::size_t>(memo->Lines().size(), 1)));
+        EXPECT_EQ(FromQ(widget->toPlainText()), FromQ(ToQ(memo->Text()).replace("\r\n", "\n")));
+    }
+    EXPECT_TRUE(RenderFormToPng(main, Out("QEX_TZelForm_analysed.png")));
     main.Close();
     DiscardAllViews();
     SetMainForm(nullptr);
