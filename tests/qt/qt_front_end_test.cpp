@@ -257,6 +257,8 @@ TEST(FormView, DrawsEveryControlAtItsBoundsWithItsCaption) {
     EXPECT_EQ(ActionFor(f, "File1")->menu()->actions().size(), 3);
     EXPECT_EQ(WidgetFor(f, "nothing"), nullptr);
 
+    f.memo.SetLines(
+        {"Item  Diff.  Disc.", "----  -----  -----", "   1  0.667  1.000", "  12  0.333  0.500"});
     EXPECT_TRUE(RenderFormToPng(f, Out("TDemoForm.png")));
 }
 

@@ -61,6 +61,10 @@ bool RenderFormToPng(ui::Form& f, const std::string& path) {
         v.setAttribute(Qt::WA_DontShowOnScreen, true);
         v.show();
     }
+    // Finish what showing started inside the window (layouts, the scroll bars of
+    // text panes), without running anything else that waits in the queue.
+    QCoreApplication::sendPostedEvents(&v, 0);
+    for (QObject* o : v.findChildren<QObject*>()) QCoreApplication::sendPostedEvents(o, 0);
     const QPixmap image = v.grab();
     if (!shown) {
         v.hide();
