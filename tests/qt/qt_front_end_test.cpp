@@ -531,6 +531,15 @@ TEST(ProgramWindows, MainWindowShowsTheCaptionsAsAPersonReadsThem) {
     EXPECT_TRUE(ActionFor(main, "rdo_sort_none")->isChecked());
     EXPECT_FALSE(ActionFor(main, "Run1")->isEnabled());
     EXPECT_TRUE(QFontInfo(WidgetFor(main, "memo_results")->font()).fixedPitch());
+    // The data pane of the editor holds 105 characters a line without wrapping.
+    ui::Form* editor = ui::App().FindForm("TEditForm");
+    ASSERT_NE(editor, nullptr);
+    auto* data = qobject_cast<QPlainTextEdit*>(WidgetFor(*editor, "MemoData"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(RenderFormToPng(*editor, Out("QEX_TEditForm.png")));  // laid out as shown
+    EXPECT_GE(data->viewport()->width(),
+              QFontMetrics(data->font()).horizontalAdvance(QString(105, '0')));
     // The opened menus, for a look at ticks, radio groups and shortcut texts.
     for (const char* menu : {"File1", "Options1", "Help1"}) {
         QMenu* m = ActionFor(main, menu)->menu();
