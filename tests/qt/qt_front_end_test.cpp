@@ -102,8 +102,10 @@ void Type(QWidget* window, const QString& text) {
 }
 
 // Runs `step` once the next nested loop is running.
-void Soon(std::function<void()> step) {
-    QTimer::singleShot(0, std::move(step));
+// Steps belong to the test's `scope`: one left over when the test ends never
+// runs in a later test.
+void Soon(QObject& scope, std::function<void()> step) {
+    QTimer::singleShot(0, &scope, std::move(step));
 }
 
 TEST(QtText, CaptionsReadWithoutTheirMnemonicMarks) {
@@ -386,16 +388,17 @@ TEST(FormView, KeysGoThroughTheWindowLayer) {
 }
 
 TEST(QtBackend, ModalShowingEndsWhenTheModelClosesTheWindow) {
+    QObject scope;
     DemoForm f;
     f.cancel.closes_form = true;
     int activations = 0;
     f.OnActivate = [&] { ++activations; };
     bool was_visible = false;
-    Soon([&] {
+    Soon(scope, [&] {
         was_visible = ViewOf(f).isVisible() && ViewOf(f).isModal();
         Press(&ViewOf(f), Qt::Key_Escape);
     });
-    QTimer::singleShot(5000, [&] { f.Close(); });  // never hang the tests
+    QTimer::singleShot(5000, &scope, [&] { f.Close(); });  // never hang the tests
     f.ShowModal();
     EXPECT_TRUE(was_visible);
     EXPECT_EQ(f.cancels, 1);
@@ -403,7 +406,7 @@ TEST(QtBackend, ModalShowingEndsWhenTheModelClosesTheWindow) {
     EXPECT_FALSE(ViewOf(f).isVisible());
 
     // The close box asks the model, which ends the showing without a command.
-    Soon([&] { ViewOf(f).close(); });
+    Soon(scope, [&] { ViewOf(f).close(); });
     f.ShowModal();
     EXPECT_EQ(f.cancels, 1);
     EXPECT_EQ(activations, 2);
@@ -411,6 +414,7 @@ TEST(QtBackend, ModalShowingEndsWhenTheModelClosesTheWindow) {
 }
 
 TEST(QtBackend, MessageBoxesHaveOneButtonAndTheProgramsTitle) {
+    QObject scope;
     QString title, text;
     int buttons = 0;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -423,13 +427,13 @@ TEST(QtBackend, MessageBoxesHaveOneButtonAndTheProgramsTitle) {
         buttons = static_cast<int>(box->buttons().size());
         box->button(QMessageBox::Ok)->click();
     };
-    Soon(answer);
+    Soon(scope, answer);
     ui::ShowMessage("Data saved in <file>\r\nDone");
     EXPECT_EQ(title, "QEX");
     EXPECT_EQ(text, "Data saved in <file>\nDone");
     EXPECT_EQ(buttons, 1);
 
-    Soon(answer);
+    Soon(scope, answer);
     ui::App().Dispatch([] { throw std::runtime_error("'x' is not a valid integer value"); });
     EXPECT_EQ(text, "'x' is not a valid integer value");
     EXPECT_EQ(icon, QMessageBox::Critical);
@@ -552,6 +556,7 @@ TEST(ProgramWindows, MainWindowShowsTheCaptionsAsAPersonReadsThem) {
 }
 
 TEST(ProgramWindows, DataEditorRunsModallyOverTheMainWindow) {
+    QObject scope;
     ui::Form& main = StartProgram(EditionFor(EditionId::QEX));
     SetMainForm(&main);
     main.Show();
@@ -559,7 +564,7 @@ TEST(ProgramWindows, DataEditorRunsModallyOverTheMainWindow) {
     ASSERT_NE(editor, nullptr);
     bool modal = false;
     QRect placed;
-    Soon([&] {
+    Soon(scope, [&] {
         FormView& v = ViewOf(*editor);
         modal = v.isVisible() && v.isModal() && ui::App().ActiveForm() == editor;
         placed = v.geometry();
@@ -569,7 +574,7 @@ TEST(ProgramWindows, DataEditorRunsModallyOverTheMainWindow) {
         }
         Press(&v, Qt::Key_Escape);  // Cancel
     });
-    QTimer::singleShot(5000, [&] { editor->Close(); });
+    QTimer::singleShot(5000, &scope, [&] { editor->Close(); });
     qobject_cast<QPushButton*>(WidgetFor(main, "btn_gotodata"))->click();
     EXPECT_TRUE(modal);
     // Centred on the main window, but never pushed off the screen.
@@ -587,12 +592,13 @@ TEST(ProgramWindows, DataEditorRunsModallyOverTheMainWindow) {
 }
 
 TEST(ProgramWindows, DataTypedIntoTheEditorIsAnalysedIntoTheQuickPanes) {
+    QObject scope;
     ui::Form& main = StartProgram(EditionFor(EditionId::QEX));
     SetMainForm(&main);
     main.Show();
     ui::Form* editor = ui::App().FindForm("TEditForm");
     ASSERT_NE(editor, nullptr);
-    Soon([&] {
+    Soon(scope, [&] {
         FormView& v = ViewOf(*editor);
         const std::vector<std::pair<std::string, QString>> fields = {
             {"txt_cases", "3"},        {"txt_items", "5"},
@@ -605,7 +611,7 @@ TEST(ProgramWindows, DataTypedIntoTheEditorIsAnalysedIntoTheQuickPanes) {
         }
         qobject_cast<QPushButton*>(WidgetFor(*editor, "btn_done"))->click();
     });
-    QTimer::singleShot(5000, [&] { editor->Close(); });
+    QTimer::singleShot(5000, &scope, [&] { editor->Close(); });
     qobject_cast<QPushButton*>(WidgetFor(main, "btn_gotodata"))->click();
     EXPECT_FALSE(editor->Shown());
     auto* data = static_cast<ui::Memo*>(editor->Find("MemoData"));
