@@ -49,7 +49,10 @@ void Application::RunModal(Form& f) {
 }
 
 void Application::ShowModeless(Form& f) {
-    if (f.Shown()) return;
+    if (f.Shown()) {
+        GetBackend().ShowModeless(f);  // brings it to the front
+        return;
+    }
     f.BeginShowing(false);
     GetBackend().ShowModeless(f);
     if (f.OnActivate) Dispatch(f.OnActivate);
