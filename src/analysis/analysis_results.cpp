@@ -1,0 +1,14 @@
+#include "analysis/analysis_results.h"
+
+namespace qex {
+
+AnalysisResults& ar() {
+    static AnalysisResults results;
+    return results;
+}
+
+void ResetAnalysisResults() {
+    ar() = AnalysisResults{};
+}
+
+}  // namespace qex

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "dataset/array1.h"
+#include "dataset/data_set.h"
+
+namespace qex {
+
+inline constexpr int kGradeCategories = 12;
+
+// The result globals of the analysis that do not live in the examinee and item
+// records. One instance lives for the whole run (`ar`); every analysis
+// overwrites what it computes, and the report writers read it afterwards
+// without recomputing.
+struct AnalysisResults {
+    // Examinees per grade category, best category first: pass/fail uses slots
+    // 1 (P) and 2 (F); five grades 1..5 (A, B, C, D, F); twelve grades 1..12
+    // (A, A-, B+, B, B-, C+, C, C-, D+, D, D-, F).
+    Array1<int, kGradeCategories> grade_counts;
+
+    // Descriptive statistics of the raw scores (variances divide by N).
+    double test_mean = 0.0;
+    double test_variance = 0.0;
+    double test_sd = 0.0;
+    double median_score = 0.0;
+    double min_score = 0.0, max_score = 0.0;
+    double skewness = 0.0;
+    double kurtosis = 0.0;  // excess kurtosis: mean of z^4 minus 3
+
+    // Reliability.
+    double mean_difficulty = 0.0;
+    double kr20 = 0.0;
+    double split_half_first_second = 0.0;
+    double split_half_odd_even = 0.0;
+    double kr21 = 0.0;
+    double sem = 0.0;  // standard error of measurement from KR-20
+
+    // Upper and lower groups.
+    int high_group_size = 0, low_group_size = 0;
+    int high_group_cut = 0;  // lowest raw score of the upper group
+    int low_group_cut = 0;   // highest raw score of the lower group
+    double mean_discrimination = 0.0;
+    double mean_point_biserial = 0.0;  // over included items whose value is not the 9.0 mark
+    // Normal ordinate at each included item's difficulty, by item position.
+    Array1<double, kMaxItems> item_ordinates;
+
+    // Mode of the last SortItems call of the analysis: 1 item number, 2
+    // difficulty, 3 discrimination, 4 point-biserial.
+    int item_sort_mode = 1;
+};
+
+// The process-wide analysis results.
+AnalysisResults& ar();
+
+// Start-up values (everything zero, item_sort_mode 1); also used by tests.
+void ResetAnalysisResults();
+
+// The mark stored as point-biserial (and corrected point-biserial) of an item
+// that every examinee answered correctly: the correlation is undefined, the
+// reports print stars, and it sorts after every real value.
+inline constexpr double kUndefinedPointBiserial = 9.0;
+
+}  // namespace qex

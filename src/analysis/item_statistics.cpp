@@ -1,0 +1,301 @@
+#include "analysis/item_statistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analysis/analysis_results.h"
+#include "analysis/incomplete_beta.h"
+#include "analysis/number_format.h"
+#include "analysis/numerics.h"
+#include "dataset/data_set.h"
+
+namespace qex {
+
+namespace {
+
+// I(z): the two-tailed probability of |t| > |z| for 10000 degrees of freedom.
+double TwoTail(double z) {
+    const double x = Store(10000.0L / (ext{z} * z + 10000.0L));
+    return IncompleteBeta(5000.0, 0.5, x);
+}
+
+double UpperStep(double z, ext step) {
+    return Store(ext{z} + step);
+}
+
+double SearchDeviate(double p) {
+    // The step sizes are the extended values nearest these decimals; z and P
+    // are stored after every step, so z carries the rounding of the sums.
+    const ext steps[3] = {0.01L, 0.001L, 0.0001L};
+    double z = 0.0;
+    double P;
+    if (p > 0.5) {
+        P = 0.0;
+        for (int s = 0; s < 3; ++s) {
+            if (s > 0) {
+                z = Store(ext{z} - steps[s - 1]);
+                P = Store(1.0L - ext{TwoTail(z)} / 2);
+            }
+            while (p > P) {
+                z = UpperStep(z, steps[s]);
+                P = Store(1.0L - ext{TwoTail(z)} / 2);
+            }
+        }
+        return z;
+    }
+    if (p == 0.5) return 0.0;
+    P = 0.5;
+    for (int s = 0; s < 3; ++s) {
+        if (s > 0) {
+            z = Store(ext{z} + steps[s - 1]);
+            P = Store(ext{TwoTail(z)} / 2);
+        }
+        while (p < P) {
+            z = Store(ext{z} - steps[s]);
+            P = Store(ext{TwoTail(z)} / 2);
+        }
+    }
+    return z;
+}
+
+std::string Percent(double share) {
+    return FormatSignificant(share * 100.0, 6, 1);
+}
+
+void CheckNominal(int size, int N, double share, const char* which) {
+    if (size < 1)
+        throw AnalysisError(std::string("The ") + which + " group is empty: " + Percent(share) +
+                            "% of " + std::to_string(N) + (N == 1 ? " examinee" : " examinees") +
+                            " rounds to no examinee.");
+    if (size > N)
+        throw AnalysisError(std::string("The ") + which + " group share of " + Percent(share) +
+                            "% is more than all examinees.");
+}
+
+}  // namespace
+
+double NormalCdf(double z) {
+    if (z >= 0.0) return Store(1.0L - ext{TwoTail(z)} / 2);
+    return Store(ext{TwoTail(z)} / 2);
+}
+
+double NormalDeviate(double p) {
+    if (!(p >= 0.0 && p <= 1.0))
+        throw AnalysisError("NormalDeviate: " + std::to_string(p) + " is not a proportion.");
+    // Pure function of p; items of equal difficulty, and later analyses of
+    // the same counts, ask again.
+    thread_local std::unordered_map<double, double> known;
+    if (auto it = known.find(p); it != known.end()) return it->second;
+    const double z = SearchDeviate(p);
+    if (known.size() > 50000) known.clear();
+    known.emplace(p, z);
+    return z;
+}
+
+int NominalGroupSize(int num_examinees, double share) {
+    return static_cast<int>(RoundHalfEven(static_cast<ext>(num_examinees) * share));
+}
+
+void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
+    DataSet& d = ds();
+    AnalysisResults& r = ar();
+    const int N = d.num_examinees;
+    const int n = d.num_items;
+    const int k = d.num_included_items;
+
+    // Ascending scores (the order of the score sort; ties do not matter here).
+    std::vector<int> x(static_cast<std::size_t>(N) + 1, 0);
+    for (int e = 1; e <= N; ++e) x[e] = d.examinees[e].raw_score;
+    std::sort(x.begin() + 1, x.end());
+
+    const int nH = NominalGroupSize(N, d.high_group_percent);
+    const int nL = NominalGroupSize(N, d.low_group_percent);
+    CheckNominal(nH, N, d.high_group_percent, "upper");
+    CheckNominal(nL, N, d.low_group_percent, "lower");
+
+    r.high_group_cut = x[N - nH + 1];
+    r.low_group_cut = x[nL];
+    // The groups never share an examinee: move the cuts apart.
+    while (r.low_group_cut >= r.high_group_cut) {
+        --r.low_group_cut;
+        ++r.high_group_cut;
+    }
+    r.high_group_size = 0;
+    r.low_group_size = 0;
+    for (int e = 1; e <= N; ++e) {
+        if (x[e] >= r.high_group_cut) ++r.high_group_size;
+        if (x[e] <= r.low_group_cut) ++r.low_group_size;
+    }
+    if (r.high_group_size == 0 || r.low_group_size == 0) {
+        const bool upper = r.high_group_size == 0;
+        throw AnalysisError(
+            std::string("The ") + (upper ? "upper" : "lower") +
+            " group is empty: no examinee scores " + (upper ? "at or above " : "at or below ") +
+            std::to_string(upper ? r.high_group_cut : r.low_group_cut) +
+            ", its cut score after the two cuts were moved apart because many examinees share "
+            "the same score.");
+    }
+
+    for (int j = 1; j <= n; ++j) d.items[j].high_correct = d.items[j].low_correct = 0;
+    for (int j = 1; j <= n; ++j) {
+        Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+        for (int e = 1; e <= N; ++e) {
+            if (!correct(e, j)) continue;
+            const int s = d.examinees[e].raw_score;
+            if (s >= r.high_group_cut) ++item.high_correct;
+            if (s <= r.low_group_cut) ++item.low_correct;
+        }
+        item.high_proportion = Store(ext{static_cast<ext>(item.high_correct)} / r.high_group_size);
+        item.low_proportion = Store(ext{static_cast<ext>(item.low_correct)} / r.low_group_size);
+        item.discrimination = Store(ext{item.high_proportion} - item.low_proportion);
+    }
+    r.mean_discrimination = 0.0;
+    for (int j = 1; j <= n; ++j) {
+        const Item_Record& item = d.items[j];
+        if (item.included == 1)
+            r.mean_discrimination = Store(r.mean_discrimination + ext{item.discrimination} / k);
+    }
+}
+
+void ComputePointBiserials(const CorrectTable& correct) {
+    DataSet& d = ds();
+    AnalysisResults& r = ar();
+    const int N = d.num_examinees;
+    const int n = d.num_items;
+    for (int j = 1; j <= n; ++j) {
+        Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+        double T = 0.0;
+        for (int e = 1; e <= N; ++e)
+            if (correct(e, j)) T = Store(ext{T} + d.examinees[e].raw_score);
+        item.mean_score_correct = item.num_correct >= 1 ? Store(ext{T} / item.num_correct) : 0.0;
+    }
+    if (!(r.test_sd > 0.0))
+        throw AnalysisError("The raw scores have no variance: point-biserials cannot be computed.");
+    for (int j = 1; j <= n; ++j) {
+        Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+        const ext p = item.difficulty;
+        if (item.difficulty == 1.0) {
+            item.point_biserial = kUndefinedPointBiserial;
+        } else {
+            item.point_biserial = Store(std::sqrt(p / (1.0L - p)) *
+                                        ((ext{item.mean_score_correct} - r.test_mean) / r.test_sd));
+        }
+    }
+    double sum = 0.0;
+    int count = 0;
+    for (int j = 1; j <= n; ++j) {
+        const Item_Record& item = d.items[j];
+        if (item.included != 1 || item.point_biserial == kUndefinedPointBiserial) continue;
+        sum = Store(ext{sum} + item.point_biserial);
+        ++count;
+    }
+    if (count == 0)
+        throw AnalysisError(
+            "No included item has a defined point-biserial: every examinee answered every "
+            "included item correctly.");
+    r.mean_point_biserial = Store(ext{sum} / count);
+}
+
+void ComputeBiserials() {
+    DataSet& d = ds();
+    AnalysisResults& r = ar();
+    const ext root_two_pi = std::sqrt(6.283185307179586477L);
+    for (int j = 1; j <= d.num_items; ++j) {
+        Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+        const double p = item.difficulty;
+        const double z = NormalDeviate(p);
+        const double h = Store(ext{z} * z * -0.5L);
+        const double y = Store(std::exp(ext{h}) / root_two_pi);
+        r.item_ordinates[j] = y;
+        if (p == 0.0) {
+            item.biserial = 0.0;
+        } else {
+            if (!(y > 0.0))
+                throw AnalysisError("The normal ordinate of item " + std::to_string(item.number) +
+                                    " is zero: its biserial cannot be computed.");
+            item.biserial = Store(std::sqrt((1.0L - p) * p) / y * item.point_biserial);
+            if (item.biserial > 1.0) item.biserial = 1.0;
+        }
+    }
+}
+
+void ComputeItemDeletedStatistics(const CorrectTable& correct) {
+    DataSet& d = ds();
+    const AnalysisResults& r = ar();
+    const int N = d.num_examinees;
+    const int n = d.num_items;
+    const int k = d.num_included_items;
+    for (int j = 1; j <= n; ++j) {
+        Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+
+        double S = 0.0, Q = 0.0;
+        for (int e = 1; e <= N; ++e) {
+            const long long x = d.examinees[e].raw_score - (correct(e, j) ? 1 : 0);
+            S = Store(ext{S} + x);
+            Q = Store(ext{Q} + x * x);
+        }
+        item.mean_if_deleted = Store(ext{S} / N);
+        const double SS = Store(ext{S} * S);
+        item.variance_if_deleted = Store((ext{Q} - ext{SS} / N) / N);
+        if (!(item.variance_if_deleted > 0.0))
+            throw AnalysisError("Without item " + std::to_string(item.number) +
+                                " every examinee has the same score: the statistics if that "
+                                "item is deleted cannot be computed.");
+
+        double V = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const Item_Record& other = d.items[i];
+            if (other.included == 1 && i != j)
+                V = Store(V + (1.0L - other.difficulty) * other.difficulty);
+        }
+        if (k > 2) {
+            const double factor = Store(ext{static_cast<ext>(k - 1)} / (k - 2));
+            item.kr20_if_deleted =
+                Store((ext{item.variance_if_deleted} - V) / item.variance_if_deleted * factor);
+            if (item.kr20_if_deleted > 1.0) item.kr20_if_deleted = 1.0;
+        } else {
+            // One item left: KR-20 of a single item is undefined; its
+            // numerator is 0 in exact arithmetic.
+            item.kr20_if_deleted = 0.0;
+        }
+        item.sem_if_deleted = Store(std::sqrt(ext{item.variance_if_deleted}) *
+                                    std::sqrt(1.0L - item.kr20_if_deleted));
+
+        const double p = item.difficulty;
+        if (p == 1.0) {
+            item.corrected_point_biserial = kUndefinedPointBiserial;
+        } else {
+            const double q = Store((1.0L - p) * p);
+            const ext root_q = std::sqrt(ext{q});
+            double A = Store(ext{item.point_biserial} * r.test_sd);
+            A = Store(ext{A} - root_q);
+            double B = q;
+            B = Store(ext{B} + r.test_variance);
+            B = Store(ext{B} - root_q * (2.0L * item.point_biserial * r.test_sd));
+            if (!(B > 0.0))
+                throw AnalysisError("Without item " + std::to_string(item.number) +
+                                    " every examinee has the same score: the statistics if that "
+                                    "item is deleted cannot be computed.");
+            item.corrected_point_biserial = Store(ext{A} / std::sqrt(ext{B}));
+        }
+
+        if (p == 0.0) {
+            item.corrected_biserial = 0.0;
+        } else {
+            item.corrected_biserial = Store(std::sqrt((1.0L - p) * p) / r.item_ordinates[j] *
+                                            item.corrected_point_biserial);
+            if (item.corrected_biserial > 1.0) item.corrected_biserial = 1.0;
+        }
+    }
+}
+
+}  // namespace qex

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace qex {
+
+// The decimal separator of every number the program writes or reads. It is
+// taken once from the user's numeric locale (a full stop when that locale has
+// none or a multi-byte one); SetDecimalSeparator overrides it, for tests.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// An integer in decimal, with a minus sign when negative.
+std::string FormatInt(long long value);
+
+// Fixed-point with exactly `decimals` decimals (0 or more) and at least one
+// digit before the separator. The value is rounded at the last printed decimal
+// with ties away from zero, decided on the exact decimal expansion of the
+// double (0.0625 with 3 decimals is "0.063"); a value that rounds to zero has
+// no minus sign (-0.0004 is "0.000").
+std::string FormatFixed(double value, int decimals);
+
+// The value rounded to `precision` significant digits (ties away from zero,
+// on the exact expansion), then written with exactly `decimals` decimals:
+// padded with zeros, or rounded again at the last decimal when the rounded
+// value has more. When the integer part of the rounded value has more than
+// `precision` digits the scientific form is used instead: the significant
+// digits with trailing zeros dropped, a point after the first digit when more
+// follow, "E" and the exponent (1881 with precision 3 is "1.88E3").
+std::string FormatSignificant(double value, int precision, int decimals);
+
+// Report layouts write their numbers with 9 significant digits unless a
+// section says otherwise.
+inline constexpr int kReportPrecision = 9;
+
+}  // namespace qex

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace qex {
+
+// Every formula of the analysis is evaluated in extended precision (the x87
+// 80-bit type on this platform, 64-bit mantissa) and its result is stored as a
+// 64-bit double. Keeping that split, and the order of the sums, is what makes
+// the results reproducible to the last bit.
+using ext = long double;
+
+static_assert(sizeof(long double) > sizeof(double),
+              "the statistics expect an extended-precision long double");
+
+// Rounds an extended-precision result to the double it is stored as.
+inline double Store(ext v) {
+    return static_cast<double>(v);
+}
+
+// An analysis that cannot go on: a statistic without a divisor, an empty
+// group, a value that does not convert. The message names the cause; nothing
+// computed after the point of failure is stored.
+class AnalysisError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Round to the nearest integer, exact halves to the even neighbour, taken from
+// the extended-precision value (150 x 0.27 rounds to 41 because the product
+// keeps the bits that a double would lose).
+inline long long RoundHalfEven(ext v) {
+    if (!(std::fabs(v) < 9.2e18L)) throw AnalysisError("Round: value out of integer range");
+    ext r = std::floor(v);
+    const ext diff = v - r;
+    if (diff > 0.5L || (diff == 0.5L && std::fmod(r, 2.0L) != 0.0L)) r += 1.0L;
+    return static_cast<long long>(r);
+}
+
+}  // namespace qex

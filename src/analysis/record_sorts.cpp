@@ -1,0 +1,89 @@
+#include "analysis/record_sorts.h"
+
+#include <string>
+
+#include "dataset/data_set.h"
+
+namespace qex {
+
+namespace {
+
+int Bounded(int count, std::size_t capacity) {
+    return std::clamp(count, 0, static_cast<int>(capacity));
+}
+
+// Moves records 1..m of `records` into the order `order` (0-based indexes of
+// the records before the move). An identity order moves nothing.
+template <class Records>
+void Permute(Records& records, const std::vector<int>& order) {
+    const int m = static_cast<int>(order.size());
+    int first = 0;
+    while (first < m && order[first] == first) ++first;
+    if (first == m) return;
+    using Record = std::remove_reference_t<decltype(records[1])>;
+    std::vector<Record> moved;
+    moved.reserve(static_cast<std::size_t>(m - first));
+    for (int p = first; p < m; ++p) moved.push_back(std::move(records[order[p] + 1]));
+    for (int p = first; p < m; ++p) records[p + 1] = std::move(moved[p - first]);
+}
+
+template <class KeyOf>
+void SortExaminees(KeyOf key_of) {
+    DataSet& d = ds();
+    const int n = Bounded(d.num_examinees, kMaxExaminees);
+    using Key = std::decay_t<decltype(key_of(d.examinees[1]))>;
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(n));
+    for (int e = 1; e <= n; ++e) keys.push_back(key_of(d.examinees[e]));
+    Permute(d.examinees, SelectionSortOrder(keys));
+}
+
+}  // namespace
+
+void SortExamineesByNumber() {
+    SortExaminees([](const Case_Record& r) { return r.number; });
+}
+
+void SortExamineesByLabel() {
+    // std::string compares its bytes as unsigned characters, a prefix first.
+    SortExaminees([](const Case_Record& r) -> const std::string& { return r.label; });
+}
+
+void SortExamineesByScore() {
+    SortExaminees([](const Case_Record& r) { return r.raw_score; });
+}
+
+void SortItems(int mode) {
+    DataSet& d = ds();
+    const int n = Bounded(d.num_items, kMaxItems);
+    if (mode >= 1 && mode <= 4) {
+        std::vector<double> keys;
+        keys.reserve(static_cast<std::size_t>(n));
+        for (int p = 1; p <= n; ++p) {
+            const Item_Record& r = d.items[p];
+            switch (mode) {
+                case 1:
+                    keys.push_back(r.number);
+                    break;
+                case 2:
+                    keys.push_back(r.difficulty);
+                    break;
+                case 3:
+                    keys.push_back(r.discrimination);
+                    break;
+                default:
+                    keys.push_back(r.point_biserial);
+                    break;
+            }
+        }
+        Permute(d.items, SelectionSortOrder(keys));
+    }
+    for (int p = 1; p <= n; ++p) {
+        Item_Record& r = d.items[p];
+        r.included = d.item_included[r.number];
+        r.key = d.item_key[r.number];
+        r.num_options = d.item_num_options[r.number];
+    }
+}
+
+}  // namespace qex

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace qex {
+
+// The record sorts shared by the analysis and the output writers. Each one
+// reorders the records in place, ascending by its key, in exactly the order of
+// this selection sort (which is not stable, and whose tie order the reports
+// show):
+//
+//   for i = m down to 2:
+//     best := i
+//     for t = i - 1 down to 1: if key(t) > key(best) then best := t
+//     if best <> i then exchange records i and best
+//
+// so among equal keys the record at the highest position is taken first.
+void SortExamineesByNumber();  // entry order
+void SortExamineesByLabel();   // ID label, byte by byte (unsigned), shorter prefix first
+void SortExamineesByScore();   // raw score
+
+// Items by 1 number, 2 difficulty, 3 discrimination, 4 point-biserial; any
+// other mode keeps the order. Whatever the mode, every item record 1..n then
+// takes `included`, `key` and `num_options` from the data set's per-item
+// arrays, indexed by the record's own number.
+void SortItems(int mode);
+
+// The order the selection sort above gives, found in O(m log m): result[p] is
+// the 0-based original index of the key that ends at 0-based position p.
+//
+// Why this works: the sort places the keys from the largest down. While it
+// places the group of keys equal to the current largest, only the group member
+// at the highest position moves (to the slot being filled), and the record it
+// displaces has a smaller key; so the group keeps the relative order its
+// members have when the group's turn comes, and what changes between groups is
+// the positions of the smaller records, which the swaps below track exactly.
+template <class Key, class Less = std::less<Key>>
+std::vector<int> SelectionSortOrder(const std::vector<Key>& keys, Less less = Less{}) {
+    const int m = static_cast<int>(keys.size());
+    std::vector<int> at(static_cast<std::size_t>(m));   // record at each position
+    std::vector<int> pos(static_cast<std::size_t>(m));  // position of each record
+    for (int i = 0; i < m; ++i) at[i] = pos[i] = i;
+    if (m < 2) return at;
+
+    std::vector<int> by_key(at);
+    std::stable_sort(by_key.begin(), by_key.end(),
+                     [&](int a, int b) { return less(keys[a], keys[b]); });
+
+    std::vector<int> group_positions;
+    int top = m - 1;
+    int end = m;  // the current group is by_key[begin, end)
+    while (end > 0) {
+        int begin = end - 1;
+        while (begin > 0 && !less(keys[by_key[begin - 1]], keys[by_key[end - 1]])) --begin;
+        group_positions.clear();
+        for (int g = begin; g < end; ++g) group_positions.push_back(pos[by_key[g]]);
+        std::sort(group_positions.begin(), group_positions.end(), std::greater<int>());
+        for (int q : group_positions) {
+            if (q != top) {
+                const int moved = at[q];
+                const int displaced = at[top];
+                at[top] = moved;
+                pos[moved] = top;
+                at[q] = displaced;
+                pos[displaced] = q;
+            }
+            --top;
+        }
+        end = begin;
+    }
+    return at;
+}
+
+}  // namespace qex

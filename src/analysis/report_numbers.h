@@ -1,0 +1,56 @@
+#pragma once
+
+// Small helpers shared by the report sections of the analysis. Every number
+// goes through the one formatting module (number_format.h); these only pick
+// the precision the layouts use and build the padding and banner pieces.
+
+#include <string>
+
+#include "analysis/number_format.h"
+
+namespace qex {
+
+// A fixed-point number of the report text: rounded to 9 significant digits,
+// then written with exactly `decimals` decimals.
+inline std::string ReportFixed(double value, int decimals) {
+    return FormatSignificant(value, kReportPrecision, decimals);
+}
+
+// The frequency table writes its numbers with 5 significant digits.
+inline constexpr int kFrequencyTablePrecision = 5;
+inline std::string FrequencyFixed(double value, int decimals) {
+    return FormatSignificant(value, kFrequencyTablePrecision, decimals);
+}
+
+inline std::string Spaces(int count) {
+    return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string();
+}
+
+inline std::string Repeat(char c, int count) {
+    return count > 0 ? std::string(static_cast<std::size_t>(count), c) : std::string();
+}
+
+// "Item 07", "Item 42", "Item100": seven characters for items 1 to 100.
+inline std::string ItemLabel(int number) {
+    if (number < 10) return "Item 0" + FormatInt(number);
+    if (number < 100) return "Item " + FormatInt(number);
+    return "Item" + FormatInt(number);
+}
+
+// Report lines that carry the title or the comment are held to 79 characters.
+inline constexpr std::size_t kTitleLineLength = 79;
+inline std::string TitleLine(const std::string& title) {
+    return ("TITLE:   " + title).substr(0, kTitleLineLength);
+}
+inline std::string CommentLine(const std::string& comments) {
+    return ("COMMENT: " + comments).substr(0, kTitleLineLength);
+}
+
+// "Items Excluded from Analysis:  " and the positions of the excluded items,
+// ascending, separated by ", " (one line however long).
+std::string ExcludedItemsLine();
+
+// The form-feed line that starts a new page.
+inline const std::string kPageBreak = "\f";
+
+}  // namespace qex

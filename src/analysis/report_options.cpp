@@ -1,0 +1,136 @@
+#include "analysis/analysis_results.h"
+#include "analysis/numerics.h"
+#include "analysis/record_sorts.h"
+#include "analysis/report_numbers.h"
+#include "analysis/report_text.h"
+#include "dataset/edition.h"
+
+namespace qex {
+
+namespace {
+
+std::string RightAligned(const std::string& text, int width) {
+    return Spaces(width - static_cast<int>(text.size())) + text;
+}
+
+std::string PageLine(int page, const ReportLayout& layout) {
+    if (layout.old_options_page_line) {
+        return "Item Frequencies and Percentages (* indicates correct answer) -- page" +
+               std::string(page > 1 ? " " : "") + FormatInt(page);
+    }
+    return "Item Frequencies and Percentages" + Spaces(34) + "-- page" + FormatInt(page);
+}
+
+void ColumnHeader(const DataSet& d, const ReportLayout& layout, ReportLines& out) {
+    const int m = d.max_item_options;
+    if (layout.old_options_columns) {
+        if (d.right_wrong_data) {
+            out.push_back("Item   Group       RIGHT       WRONG    ");
+            out.push_back("---- ---------- ----------- ----------- ");
+        } else if (m >= 2 && m <= kMaxOptionSlots) {
+            std::string header = "Item   Group";
+            std::string rule = "---- ----------";
+            for (int c = 1; c <= m; ++c) {
+                header += (c == 1 ? "     Option " : "    Option ") + FormatInt(c);
+                rule += " -----------";
+            }
+            out.push_back(header + "  ");
+            out.push_back(rule);
+        }
+        return;
+    }
+    if (d.right_wrong_data) {
+        out.push_back("Item Group    RIGHT        WRONG     ");
+        out.push_back("---- ----- ------------ ------------ ");
+    } else if (m >= 2 && m <= kMaxOptionSlots) {
+        std::string header = "Item Group";
+        std::string rule = "---- -----";
+        for (int c = 1; c <= m; ++c) {
+            header += "   Option " + FormatInt(c) + "  ";
+            rule += " ------------";
+        }
+        out.push_back(header);
+        out.push_back(rule);
+    }
+}
+
+void PageHeader(const DataSet& d, const ReportLayout& layout, int page, bool opening,
+                ReportLines& out) {
+    out.push_back(kPageBreak);
+    out.push_back(TitleLine(d.title));
+    if (opening) {
+        out.push_back(Repeat('*', 75));
+        out.push_back("Options Analysis");
+    }
+    out.push_back(Repeat('~', 75));
+    out.push_back(PageLine(page, layout));
+    out.push_back(Repeat('~', 75));
+    if (layout.options_discrimination_marks)
+        out.push_back("* is keyed answer, # is option that discriminates better than keyed answer");
+    out.push_back("");
+    ColumnHeader(d, layout, out);
+}
+
+void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& layout,
+               ReportLines& out) {
+    // Cells: option 1 always, then every further option the item has.
+    int last = item.num_options < kMaxOptionSlots ? item.num_options : kMaxOptionSlots;
+    if (last < 1) last = 1;
+    const bool old = layout.old_options_columns;
+    const int count_width = old ? 4 : 5;
+
+    std::string total = old ? RightAligned(FormatInt(item.number), 4) + "  TOTAL    "
+                            : RightAligned(FormatInt(item.number), 3) + "  TOTAL";
+    std::string high = old ? "     High Group" : "     High ";
+    std::string low = old ? "      Low Group" : "     Low  ";
+    std::string diff = old ? "     Difference" : "     Diff ";
+    for (int c = 1; c <= last; ++c) {
+        const bool keyed =
+            item.key == c || item.key == 9 || (d.right_wrong_data && c == 2 && item.key == 0);
+        total += RightAligned(FormatInt(item.option_count[c]), count_width) + (keyed ? "*" : " ") +
+                 "(" + ReportFixed(item.option_proportion[c], 3) + ")";
+        high += RightAligned(FormatInt(item.high_option_count[c]), count_width) + " (" +
+                ReportFixed(item.high_option_proportion[c], 3) + ")";
+        low += RightAligned(FormatInt(item.low_option_count[c]), count_width) + " (" +
+               ReportFixed(item.low_option_proportion[c], 3) + ")";
+        const ext x =
+            static_cast<ext>(item.high_option_proportion[c]) - item.low_option_proportion[c];
+        std::string mark;
+        if (x >= 0 && x > item.discrimination && item.key != c &&
+            layout.options_discrimination_marks) {
+            mark = "#(";
+        } else if (x >= 0) {
+            mark = " (";
+        } else {
+            mark = "(";
+        }
+        diff += RightAligned(FormatInt(item.high_option_count[c] - item.low_option_count[c]),
+                             count_width) +
+                mark + ReportFixed(Store(x), 3) + ")";
+    }
+    out.push_back(total);
+    out.push_back(high);
+    out.push_back(low);
+    out.push_back(diff);
+    out.push_back("");
+}
+
+}  // namespace
+
+void WriteOptionsAnalysis(ReportLines& out) {
+    DataSet& d = ds();
+    const ReportLayout& layout = CurrentEdition().report;
+    ar().item_sort_mode = 1;
+    SortItems(1);
+
+    int page = 1;
+    PageHeader(d, layout, page, true, out);
+    for (int j = 1; j <= d.num_items; ++j) {
+        const Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+        if (j % 10 == 1 && j > 1) PageHeader(d, layout, ++page, false, out);
+        ItemBlock(d, item, layout, out);
+    }
+}
+
+}  // namespace qex

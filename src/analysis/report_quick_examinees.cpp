@@ -1,0 +1,182 @@
+#include "analysis/analysis_results.h"
+#include "analysis/numerics.h"
+#include "analysis/report_numbers.h"
+#include "analysis/report_text.h"
+#include "dataset/edition.h"
+
+namespace qex {
+
+namespace {
+
+const std::string kPaneRule(74, '=');
+
+// Prefixes of the band limits, chosen by the unrounded value: below 9.99,
+// from 9.99 to below the middle bound, at or above it.
+struct BandPrefix {
+    const char* small;
+    const char* medium;
+    const char* large;
+    double middle;
+};
+constexpr BandPrefix kPrefixA{" ( ", " (", "(", 99.99};
+constexpr BandPrefix kPrefixB{"  ( ", "  (", " (", 99.99};
+constexpr BandPrefix kPrefixC{"  ", " ", "", 100.0};
+constexpr BandPrefix kPrefixD{"  ", " ", "", 99.99};
+
+std::string Band(const BandPrefix& prefix, double value) {
+    const char* pad =
+        value < 9.99 ? prefix.small : (value < prefix.middle ? prefix.medium : prefix.large);
+    return pad + ReportFixed(value, 1);
+}
+
+std::string HeadingLine1(const DataSet& d, const ReportLayout& layout) {
+    std::string line = Spaces(d.label_length);
+    if (d.grades_none) {
+        line += layout.examinee_heading_without_set
+                    ? "                       ~68% C.I.     ~95% C.I. "
+                    : "                Set    ~68% C.I.     ~95% C.I. ";
+    } else if (d.show_letter_grades) {
+        line += layout.old_letter_band_headings
+                    ? "                Ltr    ~68% C.I.     ~68% C.I.    ~68% C.I. "
+                    : "                Ltr   ~68% C.I.    ~68% C.I.   ~68% C.I. ";
+    } else {
+        line += "                Ltr    ~68% C.I.     ~95% C.I. ";
+    }
+    return line;
+}
+
+std::string HeadingLine2(const DataSet& d, const ReportLayout& layout) {
+    std::string line = layout.examinee_heading_without_set ? "Examinee" + Spaces(d.label_length - 8)
+                                                           : "ID" + Spaces(d.label_length - 2);
+    if (d.grades_none) {
+        if (layout.examinee_heading_without_set) {
+            line += d.use_raw ? " Score Percent        (Raw Score)   (Raw Score)"
+                              : " Score Percent         (Percents)    (Percents)";
+        } else {
+            line += d.use_raw ? " Score Percent Grade  (Raw Score)   (Raw Score)"
+                              : " Score Percent Grade   (Percents)    (Percents)";
+        }
+    } else if (d.use_raw) {
+        line += " Score Percent Grade  (Raw Score)   (Raw Score)";
+    } else if (d.use_percent) {
+        line += " Score Percent Grade   (Percents)    (Percents)";
+    } else {
+        line += layout.old_letter_band_headings
+                    ? " Score Percent Grade  (Raw Score)    (Percents)   (Letters)"
+                    : " Score Percent Grade (Raw Score)   (Percents)  (Letters)";
+    }
+    return line;
+}
+
+std::string HeadingLine3(const DataSet& d, const ReportLayout& layout) {
+    std::string line = Repeat('-', d.label_length);
+    if (d.show_letter_grades) {
+        line += layout.old_letter_band_headings
+                    ? " ----- ------- ----- ------------- ------------- -----------"
+                    : " ----- ------- ----- ------------ ------------ ---------";
+    } else {
+        line += " ----- ------- ----- ------------- -------------";
+    }
+    return line;
+}
+
+std::string ExamineeLine(const DataSet& d, const Case_Record& c, const ReportLayout& layout) {
+    std::string line = c.label;
+    line += (c.raw_score < 10 ? Spaces(4) : (c.raw_score < 100 ? Spaces(3) : Spaces(2))) +
+            FormatInt(c.raw_score);
+    const double pct = c.percent_score;
+    line += (pct < 10 ? Spaces(4) : (pct <= 99.99 ? Spaces(3) : Spaces(2))) + ReportFixed(pct, 2) +
+            "% ";
+    if (d.grades_none) {
+        line += Spaces(5);
+    } else if (d.grades_pass_fail) {
+        line += c.grade == "P " ? " Pass" : "  F  ";
+    } else {
+        line += "  " + c.grade + " ";
+    }
+    if (d.show_letter_grades) {
+        if (layout.old_letter_band_headings) {
+            // Both 68% bands under their headings, then the letters.
+            line += Band(kPrefixB, c.band68_lower) + "-" + Band(kPrefixD, c.band68_upper) + ") ";
+            line += Band(kPrefixB, c.band68_lower_percent) + "-" +
+                    Band(kPrefixC, c.band68_upper_percent) + ") ";
+        } else {
+            line += Band(kPrefixA, c.band68_lower) + "-" + Band(kPrefixC, c.band68_upper) + ")";
+            line += Band(kPrefixA, c.band68_lower_percent) + "-" +
+                    Band(kPrefixC, c.band68_upper_percent) + ")";
+        }
+        line += "  (" + c.band68_lower_grade + ", " + c.band68_upper_grade + ")";
+    } else if (d.use_raw) {
+        line += Band(kPrefixB, c.band68_lower) + "-" + Band(kPrefixD, c.band68_upper) + ") ";
+        line += Band(kPrefixB, c.band95_lower) + "-" + Band(kPrefixD, c.band95_upper) + ") ";
+    } else {
+        line += Band(kPrefixB, c.band68_lower_percent) + "-" +
+                Band(kPrefixC, c.band68_upper_percent) + ") ";
+        line += Band(kPrefixA, c.band95_lower_percent) + "-" +
+                Band(kPrefixC, c.band95_upper_percent) + ") ";
+    }
+    return line;
+}
+
+// A score with its percentage of the k included items.
+std::string ScoreWithPercent(double score, int k) {
+    const double pct = Store(static_cast<ext>(score) / k * 100);
+    return ReportFixed(score, 3) + " = " + ReportFixed(pct, 1) + "%";
+}
+
+}  // namespace
+
+ReportLines QuickExamineeLines(const Array1<std::string, kGradeSlots>& cutoff_texts) {
+    const DataSet& d = ds();
+    const AnalysisResults& r = ar();
+    const ReportLayout& layout = CurrentEdition().report;
+    ReportLines out;
+    out.reserve(static_cast<std::size_t>(d.num_examinees) + 24);
+
+    out.push_back(HeadingLine1(d, layout));
+    out.push_back(HeadingLine2(d, layout));
+    out.push_back(HeadingLine3(d, layout));
+    for (int e = 1; e <= d.num_examinees; ++e)
+        out.push_back(ExamineeLine(d, d.examinees[e], layout));
+    out.push_back(kPaneRule);
+
+    if (d.sort_none) {
+        out.push_back("These results have not been sorted (see data editor)");
+    } else if (d.sort_name) {
+        out.push_back("These results have been sorted by examinee ID label");
+    } else if (d.sort_scor) {
+        out.push_back("These results have been sorted by score");
+    }
+
+    const auto& t = cutoff_texts;
+    if (d.grades_pass_fail) {
+        out.push_back(kPaneRule);
+        out.push_back("Percentage Grading Scale:  Pass = " + t[1]);
+    } else if (d.grades_five) {
+        out.push_back(kPaneRule);
+        out.push_back("Percentage Grading Scale:  A = " + t[1] + ", B = " + t[4] + ", C = " + t[7] +
+                      ", D = " + t[10]);
+    } else if (d.grades_twelve) {
+        out.push_back(kPaneRule);
+        out.push_back("Percentage Grading Scale:");
+        out.push_back("A=" + t[1] + ", A-=" + t[2] + ", B+=" + t[3] + ", B=" + t[4] +
+                      ", B-=" + t[5] + ", C+=" + t[6] + ", C=" + t[7] + ", C-=" + t[8] +
+                      ", D+=" + t[9] + ", D=" + t[10] + ", D-=" + t[11]);
+    }
+    out.push_back(kPaneRule);
+    out.push_back("");
+
+    const int k = d.num_included_items;
+    out.push_back("Number of Examinees = " + FormatInt(d.num_examinees));
+    out.push_back("Minimum Score       = " + ScoreWithPercent(r.min_score, k));
+    out.push_back("Maximum Score       = " + ScoreWithPercent(r.max_score, k));
+    out.push_back("Median Score        = " + ScoreWithPercent(r.median_score, k));
+    out.push_back("Mean Score          = " + ScoreWithPercent(r.test_mean, k));
+    out.push_back("Standard Deviation  = " + ReportFixed(r.test_sd, 3));
+    out.push_back("Variance            = " + ReportFixed(r.test_variance, 3));
+    out.push_back("Skewness            = " + ReportFixed(r.skewness, 3));
+    out.push_back("Kurtosis            = " + ReportFixed(r.kurtosis, 3));
+    return out;
+}
+
+}  // namespace qex

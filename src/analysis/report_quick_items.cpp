@@ -1,0 +1,145 @@
+#include "analysis/analysis_results.h"
+#include "analysis/numerics.h"
+#include "analysis/report_numbers.h"
+#include "analysis/report_text.h"
+#include "dataset/edition.h"
+
+namespace qex {
+
+namespace {
+
+const std::string kPaneRule(74, '=');
+
+std::string PadCount(int value, int below10, int below100, int below1000, int other) {
+    const int pad =
+        value < 10 ? below10 : (value < 100 ? below100 : (value < 1000 ? below1000 : other));
+    return Spaces(pad) + FormatInt(value);
+}
+
+// A count of the upper or lower group with its proportion of the group.
+std::string GroupCell(int count, int group_size) {
+    const double proportion = Store(static_cast<ext>(count) / group_size);
+    return PadCount(count, 4, 3, 2, 1) + " (" + ReportFixed(proportion, 2) + ")";
+}
+
+// A correlation in a column whose values take `pad` spaces before them (one
+// less for a negative value) and whose undefined values show as stars.
+std::string Correlation(double value, int pad) {
+    if (value < -0.0001) return Spaces(pad - 1) + ReportFixed(value, 3);
+    if (value > 1) return Spaces(pad) + "*****";
+    return Spaces(pad) + ReportFixed(value, 3);
+}
+
+std::string ItemLine(const Item_Record& item, const AnalysisResults& r) {
+    std::string line = ItemLabel(item.number);
+    line += PadCount(item.num_correct, 5, 4, 3, 2);
+    line += "   " + ReportFixed(item.difficulty, 3);
+    line += (item.discrimination < -0.0001 ? "  " : "   ") + ReportFixed(item.discrimination, 3);
+    line += GroupCell(item.high_correct, r.high_group_size);
+    line += GroupCell(item.low_correct, r.low_group_size);
+    line += Correlation(item.point_biserial, 3);
+    line += Correlation(item.corrected_point_biserial, 4);
+    return line;
+}
+
+// The item table of the older program: point-biserial before the
+// discrimination, and KR-20 if the item is deleted in the last column.
+std::string OldItemLine(const Item_Record& item, const AnalysisResults& r) {
+    std::string line = ItemLabel(item.number);
+    line += PadCount(item.num_correct, 5, 4, 3, 2);
+    line += "   " + ReportFixed(item.difficulty, 3);
+    line += Correlation(item.point_biserial, 4);
+    line += (item.discrimination < -0.0001 ? " " : "  ") + ReportFixed(item.discrimination, 3);
+    line += GroupCell(item.high_correct, r.high_group_size);
+    line += GroupCell(item.low_correct, r.low_group_size);
+    line +=
+        (item.kr20_if_deleted < -0.0001 ? "    " : "     ") + ReportFixed(item.kr20_if_deleted, 3);
+    return line;
+}
+
+}  // namespace
+
+std::string ExcludedItemsLine() {
+    const DataSet& d = ds();
+    std::string line = "Items Excluded from Analysis:  ";
+    bool first = true;
+    for (int j = 1; j <= d.num_items; ++j) {
+        if (d.item_included[j] != 0) continue;
+        if (!first) line += ", ";
+        line += FormatInt(j);
+        first = false;
+    }
+    return line;
+}
+
+ReportLines QuickItemLines() {
+    const DataSet& d = ds();
+    const AnalysisResults& r = ar();
+    const ReportLayout& layout = CurrentEdition().report;
+    ReportLines out;
+    out.reserve(static_cast<std::size_t>(d.num_items) + 24);
+
+    if (layout.old_item_table) {
+        out.push_back("        Number  Item    Point   Disc.  # Correct  # Correct   KR20 if Item");
+        out.push_back("Item    Correct Diff.  Biserial Index in High Grp in Low Grp    Deleted   ");
+        out.push_back("------- ------- ------ -------- ----- ----------- ----------- ------------");
+    } else {
+        out.push_back("        Number  Item   Disc.   # Correct  # Correct    Point   Adjusted");
+        out.push_back("Item    Correct Diff.  Index  in High Grp in Low Grp  Biserial Pt. Bis.");
+        out.push_back("------- ------- ------ ------ ----------- ----------- -------- --------");
+    }
+    for (int j = 1; j <= d.num_items; ++j) {
+        const Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+        out.push_back(layout.old_item_table ? OldItemLine(item, r) : ItemLine(item, r));
+    }
+    out.push_back(kPaneRule);
+
+    if (d.sort_numb) {
+        out.push_back("These results have been sorted by item number");
+    } else if (d.sort_diff) {
+        out.push_back("These results have been sorted by item difficulty");
+    } else if (d.sort_disc) {
+        out.push_back("These results have been sorted by item discrimination");
+    } else if (d.sort_pbis) {
+        out.push_back("These results have been sorted by item-total (point-biserial) correlation");
+    }
+    out.push_back(kPaneRule);
+    if (d.num_included_items != d.num_items && !layout.old_item_table) {
+        out.push_back(ExcludedItemsLine());
+        out.push_back(kPaneRule);
+    }
+    out.push_back("");
+
+    // The older program's labels are one character narrower.
+    const std::string gap = layout.narrow_item_summary ? "" : " ";
+    out.push_back("Number of Items           " + gap + "= " + FormatInt(d.num_included_items));
+    out.push_back("Mean Item Difficulty      " + gap + "= " + ReportFixed(r.mean_difficulty, 3));
+    out.push_back("Mean Item Discrimination  " + gap + "= " +
+                  ReportFixed(r.mean_discrimination, 3));
+    out.push_back("Mean Point Biserial       " + gap + "= " +
+                  ReportFixed(r.mean_point_biserial, 3));
+    out.push_back("KR20 (Alpha)              " + gap + "= " + ReportFixed(r.kr20, 3));
+    out.push_back("KR21                      " + gap + "= " + ReportFixed(r.kr21, 3));
+    out.push_back("SEM (from KR20)           " + gap + "= " + ReportFixed(r.sem, 3));
+
+    // The closing texts keep the "=" of both group lines under the "=" of the
+    // summary lines for every group size.
+    const int high = r.high_group_size;
+    const int low = r.low_group_size;
+    std::string high_close, low_close;
+    if (layout.narrow_item_summary) {
+        high_close = high < 10 ? ")  = " : ") = ";
+        low_close = low < 10 ? ")   = " : ")  = ";
+    } else {
+        high_close = high < 10 ? ")   = " : (high < 100 ? ")  = " : (high < 1000 ? ") = " : ")= "));
+        low_close = low < 10 ? ")    = " : (low < 100 ? ")   = " : (low < 1000 ? ")  = " : ") = "));
+    }
+    out.push_back("High Grp Min Score (n=" + FormatInt(high) + high_close +
+                  ReportFixed(r.high_group_cut, 3));
+    out.push_back("Low Grp Max Score (n=" + FormatInt(low) + low_close +
+                  ReportFixed(r.low_group_cut, 3));
+    return out;
+}
+
+}  // namespace qex

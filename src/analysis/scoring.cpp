@@ -1,0 +1,159 @@
+#include "analysis/scoring.h"
+
+#include <array>
+
+#include "analysis/analysis_results.h"
+#include "analysis/numerics.h"
+#include "dataset/data_set.h"
+
+namespace qex {
+
+namespace {
+
+constexpr std::array<const char*, 12> kTwelveGrades = {"A ", "A-", "B+", "B ", "B-", "C+",
+                                                       "C ", "C-", "D+", "D ", "D-", "F "};
+
+bool ResponseAccepted(const DataSet& d, int response, int j) {
+    for (int slot = 1; slot <= kMaxAccepted; ++slot)
+        if (d.accepted_answers[j][slot] == response) return true;
+    return false;
+}
+
+// The examinees and items the analysis may walk: the counts of the data set,
+// which must be within the capacities.
+void CheckCounts(const DataSet& d) {
+    if (d.num_examinees < 1 || d.num_examinees > kMaxExaminees)
+        throw AnalysisError("The number of examinees (" + std::to_string(d.num_examinees) +
+                            ") is outside 1.." + std::to_string(kMaxExaminees) + ".");
+    if (d.num_items < 1 || d.num_items > kMaxItems)
+        throw AnalysisError("The number of items (" + std::to_string(d.num_items) +
+                            ") is outside 1.." + std::to_string(kMaxItems) + ".");
+}
+
+// Grade slot of a grade text under the scale in force (0: not counted).
+int GradeSlot(const DataSet& d, const std::string& grade) {
+    if (d.grades_pass_fail) return grade == "P " ? 1 : 2;
+    if (d.grades_five) {
+        static constexpr std::array<const char*, 5> five = {"A ", "B ", "C ", "D ", "F "};
+        for (std::size_t s = 0; s < five.size(); ++s)
+            if (grade == five[s]) return static_cast<int>(s) + 1;
+        return 0;
+    }
+    if (d.grades_twelve) {
+        for (std::size_t s = 0; s < kTwelveGrades.size(); ++s)
+            if (grade == kTwelveGrades[s]) return static_cast<int>(s) + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool IsCorrect(int e, int j) {
+    const DataSet& d = ds();
+    const Item_Record& item = d.items[j];
+    if (item.included != 1) return false;
+    return item.key == 9 || ResponseAccepted(d, d.responses[e][j], j);
+}
+
+CorrectTable CorrectTable::Build() {
+    const DataSet& d = ds();
+    CheckCounts(d);
+    CorrectTable table;
+    table.examinees_ = d.num_examinees;
+    table.items_ = d.num_items;
+    table.cells_.assign(
+        static_cast<std::size_t>(table.examinees_) * static_cast<std::size_t>(table.items_), 0);
+    // Per item, the response digits 0..9 that score: a bit mask.
+    std::vector<unsigned> mask(static_cast<std::size_t>(table.items_) + 1, 0);
+    for (int j = 1; j <= table.items_; ++j) {
+        const Item_Record& item = d.items[j];
+        if (item.included != 1) continue;
+        if (item.key == 9) {
+            mask[j] = 0x3FF;
+            continue;
+        }
+        for (int slot = 1; slot <= kMaxAccepted; ++slot) {
+            const int a = d.accepted_answers[j][slot];
+            if (a >= 0 && a <= 9) mask[j] |= 1u << a;
+        }
+    }
+    std::uint8_t* cell = table.cells_.data();
+    for (int e = 1; e <= table.examinees_; ++e) {
+        const ResponseRow& row = d.responses[e];
+        for (int j = 1; j <= table.items_; ++j, ++cell) {
+            const int r = row[j];
+            if (r >= 0 && r <= 9) {
+                *cell = static_cast<std::uint8_t>((mask[j] >> r) & 1u);
+            } else {
+                // Not a digit: only the rule itself can say.
+                *cell = IsCorrect(e, j) ? 1 : 0;
+            }
+        }
+    }
+    return table;
+}
+
+std::string GradeOfPercentage(double x) {
+    const DataSet& d = ds();
+    const auto& c = d.grade_cutoffs;
+    if (d.grades_pass_fail) return x >= c[1] ? "P " : "F ";
+    if (d.grades_five) {
+        if (x >= c[1]) return "A ";
+        if (x >= c[4]) return "B ";
+        if (x >= c[7]) return "C ";
+        if (x >= c[10]) return "D ";
+        return "F ";
+    }
+    if (d.grades_twelve) {
+        for (int slot = 1; slot <= kGradeSlots; ++slot)
+            if (x >= c[slot]) return kTwelveGrades[static_cast<std::size_t>(slot - 1)];
+        return "F ";
+    }
+    return "";
+}
+
+void ScoreExaminees(const CorrectTable& correct) {
+    DataSet& d = ds();
+    AnalysisResults& r = ar();
+    CheckCounts(d);
+    const int N = d.num_examinees;
+    const int n = d.num_items;
+    const int k = d.num_included_items;
+    if (k < 1 || k > n)
+        throw AnalysisError(k < 1
+                                ? "No item is included in the analysis: there is nothing to score."
+                                : "The number of included items exceeds the number of items.");
+
+    r.grade_counts.fill(0);
+    const int half = n / 2;
+    for (int e = 1; e <= N; ++e) {
+        Case_Record& c = d.examinees[e];
+        c.raw_score = c.first_half_score = c.second_half_score = c.odd_score = c.even_score = 0;
+        for (int j = 1; j <= n; ++j) {
+            if (!correct(e, j)) continue;
+            ++c.raw_score;
+            if (j <= half) {
+                ++c.first_half_score;
+            } else {
+                ++c.second_half_score;
+            }
+            if (j % 2 == 1) {
+                ++c.odd_score;
+            } else {
+                ++c.even_score;
+            }
+        }
+        // The exact quotient rounded once: 29 of 100 is exactly 29.0.
+        c.percent_score = static_cast<double>(100 * c.raw_score) / static_cast<double>(k);
+    }
+    const bool grading = d.grades_pass_fail || d.grades_five || d.grades_twelve;
+    for (int e = 1; e <= N; ++e) {
+        Case_Record& c = d.examinees[e];
+        c.grade = GradeOfPercentage(c.percent_score);
+        if (!grading) continue;
+        const int slot = GradeSlot(d, c.grade);
+        if (slot > 0) ++r.grade_counts[slot];
+    }
+}
+
+}  // namespace qex

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qex {
+
+// The scoring rule: examinee e (entry number, so response row e) at item
+// position j is correct exactly when the item record at position j is
+// included and either its key is 9 (every response credited, the missing-data
+// digit too) or the response equals one of the item's nine accepted answers.
+// Expects the items in item order.
+bool IsCorrect(int e, int j);
+
+// IsCorrect for every examinee and item position, worked out once per
+// analysis: the statistics ask the same question many times. Built from the
+// item records as they are when it is built (items in item order).
+class CorrectTable {
+public:
+    CorrectTable() = default;
+    static CorrectTable Build();
+
+    bool operator()(int e, int j) const {
+        return cells_[static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(items_) +
+                      static_cast<std::size_t>(j - 1)] != 0;
+    }
+    int examinees() const { return examinees_; }
+    int items() const { return items_; }
+
+private:
+    int examinees_ = 0, items_ = 0;
+    std::vector<std::uint8_t> cells_;
+};
+
+// The grade of a percentage under the grading scale in force, compared with
+// >= against the cut-offs from the best grade down: "P "/"F " on the
+// pass/fail scale, "A ".."F " on the five-grade scale, "A ", "A-", ..., "D-",
+// "F " on the twelve-grade scale, and the empty text with no grading.
+std::string GradeOfPercentage(double percentage);
+
+// Scoring, examinees in entry order and items in item order: raw, half and
+// odd/even scores, percentage of the k included items, grade, and the grade
+// counts (AnalysisResults). Throws AnalysisError when no item is included.
+void ScoreExaminees(const CorrectTable& correct);
+
+}  // namespace qex

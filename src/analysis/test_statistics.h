@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analysis/scoring.h"
+
+namespace qex {
+
+// The statistics of the test as a whole and of each examinee's score, with
+// population moments (variances divide by N). Each formula is evaluated in
+// extended precision from its operands as stored and stored as a double, in
+// the summation orders below; results go to AnalysisResults (`ar()`) and the
+// records. All expect the examinees in entry order and the items in item
+// order, and leave them so.
+
+// Median, mean, variance, SD, minimum, maximum, skewness and excess kurtosis
+// of the raw scores (sums taken in ascending score order). Throws
+// AnalysisError when there is one examinee or every examinee has the same
+// score: the z scores, KR-20 and KR-21 have no variance to divide by.
+void ComputeScoreStatistics();
+
+// num_correct of every item (0 for excluded ones), difficulty of the included
+// ones, and their mean.
+void ComputeItemDifficulty(const CorrectTable& correct);
+
+// KR-20. Throws AnalysisError with a single included item (no factor
+// k / (k - 1)). A value above 1, which only rounding can give, is stored as 1.
+void ComputeKR20();
+
+// Correlations of first/second half and of odd/even scores (positions among
+// all items); 0 when either half has no variance.
+void ComputeSplitHalves();
+
+// KR-21 and the standard error of measurement sqrt(1 - KR-20) x SD.
+void ComputeKR21AndSEM();
+
+// Confidence bands of every examinee: raw limits clamped to 0..k, percentage
+// limits (from the unclamped sums) clamped to 0..100, and their grades when a
+// grading scale is in force (left as they were otherwise).
+void ComputeConfidenceBands();
+
+}  // namespace qex

@@ -1,0 +1,114 @@
+#include "analysis/text_to_number.h"
+
+#include <locale.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "analysis/number_format.h"
+
+namespace qex {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || (c > 0 && c < ' ');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+[[noreturn]] void NotInteger(const std::string& text) {
+    throw ConversionError("'" + text + "' is not a valid integer value");
+}
+
+[[noreturn]] void NotFloat(const std::string& text) {
+    throw ConversionError("'" + text + "' is not a valid floating point value");
+}
+
+}  // namespace
+
+int StrToInt(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    }
+    if (i >= text.size()) NotInteger(text);
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = base == 16 ? HexValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
+        if (digit < 0) NotInteger(text);
+        value = value * base + digit;
+        if (value > (base == 16 ? 0xFFFFFFFFLL : static_cast<long long>(INT_MAX) + 1))
+            NotInteger(text);
+    }
+    if (base == 16) {
+        // Hexadecimal texts give the 32-bit pattern, as the framework's does.
+        const auto bits = static_cast<unsigned int>(value);
+        const int pattern = static_cast<int>(bits);
+        return negative ? -pattern : pattern;
+    }
+    if (negative) return static_cast<int>(-value);
+    if (value > INT_MAX) NotInteger(text);
+    return static_cast<int>(value);
+}
+
+long double StrToFloat(const std::string& text) {
+    const char separator = DecimalSeparator();
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    std::string canonical;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) canonical.push_back(text[i++]);
+    int digits = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        canonical.push_back(text[i++]);
+        ++digits;
+    }
+    if (i < text.size() && text[i] == separator) {
+        canonical.push_back('.');
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) {
+            canonical.push_back(text[i++]);
+            ++digits;
+        }
+    }
+    if (digits == 0) NotFloat(text);
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        canonical.push_back('e');
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) canonical.push_back(text[i++]);
+        int exponent_digits = 0;
+        while (i < text.size() && IsDigit(text[i])) {
+            canonical.push_back(text[i++]);
+            ++exponent_digits;
+        }
+        if (exponent_digits == 0) NotFloat(text);
+    }
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i != text.size()) NotFloat(text);
+    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    errno = 0;
+    const long double value = strtold_l(canonical.c_str(), nullptr, c_locale);
+    if (errno == ERANGE && std::isinf(value)) NotFloat(text);
+    return value;
+}
+
+}  // namespace qex

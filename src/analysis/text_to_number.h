@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace qex {
+
+// A text that does not convert to a number. The message is the one the
+// framework's error box shows, e.g. "'abc' is not a valid integer value".
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Text to integer: optional blanks, an optional sign, then decimal digits or a
+// hexadecimal number after "$" or "0x"; nothing may follow. Values outside the
+// 32-bit range do not convert.
+int StrToInt(const std::string& text);
+
+// Text to number: optional blanks, an optional sign, digits with at most one
+// decimal separator (DecimalSeparator()) and at least one digit, an optional
+// exponent "E" or "e" with optional sign and digits, optional trailing blanks.
+// The result keeps extended precision; callers store it where they need it.
+long double StrToFloat(const std::string& text);
+
+}  // namespace qex

@@ -1,0 +1,148 @@
+// Report number formatting, text-to-number conversion and rounding.
+
+#include <gtest/gtest.h>
+
+#include "analysis/item_statistics.h"
+#include "analysis/number_format.h"
+#include "analysis/numerics.h"
+#include "analysis/text_to_number.h"
+
+namespace qex {
+namespace {
+
+class NumberFormat : public ::testing::Test {
+protected:
+    void SetUp() override { SetDecimalSeparator('.'); }
+    void TearDown() override { SetDecimalSeparator('.'); }
+};
+
+TEST_F(NumberFormat, FixedRoundsHalfAwayFromZeroOnTheExactExpansion) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.0625, 3, "0.063"},  // an exact tie: away from zero
+        {-0.0625, 3, "-0.063"},
+        {-0.0004, 3, "0.000"},  // rounds to zero: no minus sign
+        {-0.0, 3, "0.000"},
+        {0.0005, 3, "0.001"},  // 0.0005 is stored a little above .0005
+        {0.0045, 3, "0.004"},  // ... and 0.0045 a little below
+        {2.675, 2, "2.67"},    // stored as 2.67499999...
+        {0.5, 0, "1"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {12.3, 3, "12.300"},
+        {0.522, 3, "0.522"},
+        {-0.143, 3, "-0.143"},
+        {9.0, 3, "9.000"},
+        {999.9996, 3, "1000.000"},
+        {1e20, 1, "100000000000000000000.0"},
+        {0.1, 20, "0.10000000000000000555"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST_F(NumberFormat, SignificantDigitsThenDecimals) {
+    struct Case {
+        double value;
+        int precision, decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {150.1234, 5, 3, "150.120"},
+        {1881.0, 3, 0, "1.88E3"},
+        {1881.0, 3, 2, "1.88E3"},
+        {1800.0, 3, 2, "1.8E3"},
+        {1000.0, 3, 0, "1E3"},
+        {-1881.0, 3, 0, "-1.88E3"},
+        {999.5, 3, 1, "1E3"},  // rounds up across the digit count
+        {999.4, 3, 1, "999.0"},
+        {0.0625, 9, 3, "0.063"},
+        {12.3456789, 9, 3, "12.346"},
+        {-0.0004, 9, 3, "0.000"},
+        {0.0, 9, 3, "0.000"},
+        {85.3, 9, 2, "85.30"},
+        {123456789.0, 9, 0, "123456789"},
+        {1234567890.0, 9, 0, "1.23456789E9"},
+        {0.000123456, 3, 6, "0.000123"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatSignificant(c.value, c.precision, c.decimals), c.text) << c.value;
+}
+
+TEST_F(NumberFormat, DecimalSeparatorComesFromOnePlace) {
+    SetDecimalSeparator(',');
+    EXPECT_EQ(FormatFixed(0.0625, 3), "0,063");
+    EXPECT_EQ(FormatSignificant(1881.0, 3, 0), "1,88E3");
+    EXPECT_EQ(StrToFloat("27,5"), 27.5L);
+    EXPECT_THROW(StrToFloat("27.5"), ConversionError);
+    SetDecimalSeparator('.');
+    EXPECT_EQ(FormatFixed(0.0625, 3), "0.063");
+}
+
+TEST_F(NumberFormat, IntegersInDecimal) {
+    EXPECT_EQ(FormatInt(0), "0");
+    EXPECT_EQ(FormatInt(-17), "-17");
+    EXPECT_EQ(FormatInt(9999), "9999");
+}
+
+TEST_F(NumberFormat, TextToNumberAndItsErrors) {
+    EXPECT_EQ(StrToFloat("27.0"), 27.0L);
+    EXPECT_EQ(StrToFloat(" -1.5e2 "), -150.0L);
+    EXPECT_EQ(StrToFloat("5."), 5.0L);
+    EXPECT_EQ(StrToFloat(".5"), 0.5L);
+    // Extended precision is kept: 0.27 as an extended differs from the double.
+    EXPECT_NE(StrToFloat("0.27"), static_cast<long double>(0.27));
+    for (const char* bad : {"", " ", "abc", "1.2.3", "1e", "12a", "+", "."}) {
+        try {
+            StrToFloat(bad);
+            ADD_FAILURE() << "'" << bad << "' converted";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(bad) + "' is not a valid floating point value");
+        }
+    }
+    EXPECT_EQ(StrToInt("42"), 42);
+    EXPECT_EQ(StrToInt(" -7"), -7);
+    EXPECT_EQ(StrToInt("$1F"), 31);
+    EXPECT_EQ(StrToInt("0x10"), 16);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+    EXPECT_EQ(StrToInt("-2147483648"), -2147483647 - 1);
+    for (const char* bad : {"", "abc", "1.5", "7 ", "2147483648", "--1"}) {
+        try {
+            StrToInt(bad);
+            ADD_FAILURE() << "'" << bad << "' converted";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(bad) + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(0.5L), 0);
+    EXPECT_EQ(RoundHalfEven(1.5L), 2);
+    EXPECT_EQ(RoundHalfEven(2.5L), 2);
+    EXPECT_EQ(RoundHalfEven(-2.5L), -2);
+    EXPECT_EQ(RoundHalfEven(-3.5L), -4);
+    EXPECT_EQ(RoundHalfEven(40.50000000000001L), 41);
+    EXPECT_EQ(RoundHalfEven(2.4999L), 2);
+}
+
+TEST(Rounding, NominalGroupSizesAt27Percent) {
+    // The share as the analysis makes it from the group dialog's "27.0".
+    const double share = Store(StrToFloat("27.0") / 100);
+    EXPECT_GT(share, 0.27L);
+    struct Case {
+        int n, size;
+    };
+    for (Case c : {Case{1, 0}, Case{4, 1}, Case{10, 3}, Case{23, 6}, Case{50, 14}, Case{150, 41},
+                   Case{250, 68}, Case{350, 95}})
+        EXPECT_EQ(NominalGroupSize(c.n, share), c.size) << "N = " << c.n;
+    // In double arithmetic the product would be exactly 40.5 and round to 40.
+    volatile double product = 150 * share;
+    EXPECT_EQ(product, 40.5);
+}
+
+}  // namespace
+}  // namespace qex

@@ -1,0 +1,598 @@
+// The analysis computation: the worked examples, group sizes, normal
+// deviates, scoring and grading rules, and the guarded failure sources.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/analysis_results.h"
+#include "analysis/incomplete_beta.h"
+#include "analysis/item_statistics.h"
+#include "analysis/numerics.h"
+#include "analysis/scoring.h"
+#include "analysis/text_to_number.h"
+#include "analysis_test_data.h"
+
+namespace qex {
+namespace {
+
+using testing::DataWithScores;
+using testing::LoadTestData;
+using testing::TestData;
+
+constexpr double kFourPlaces = 0.00005;  // values quoted to four decimals
+
+void Analyze(const AnalysisInputs& inputs = {}) {
+    RunAnalysisComputation(inputs);
+}
+
+// Scoring alone, with the item records refreshed as the analysis does first.
+void ScoreOnly() {
+    RestoreEntryOrders();
+    ScoreExaminees(CorrectTable::Build());
+}
+
+// The worked example: four examinees, three items keyed 1, 27 percent groups.
+void LoadWorkedExample() {
+    TestData t;
+    t.key = "111";
+    t.rows = {"111", "112", "122", "222"};
+    LoadTestData(t);
+}
+
+bool AllStoredResultsFinite() {
+    const DataSet& d = ds();
+    const AnalysisResults& r = ar();
+    const double globals[] = {r.test_mean,
+                              r.test_variance,
+                              r.test_sd,
+                              r.median_score,
+                              r.min_score,
+                              r.max_score,
+                              r.skewness,
+                              r.kurtosis,
+                              r.mean_difficulty,
+                              r.kr20,
+                              r.split_half_first_second,
+                              r.split_half_odd_even,
+                              r.kr21,
+                              r.sem,
+                              r.mean_discrimination,
+                              r.mean_point_biserial};
+    for (double v : globals)
+        if (!std::isfinite(v)) return false;
+    for (int j = 1; j <= d.num_items; ++j) {
+        const Item_Record& i = d.items[j];
+        const double fields[] = {i.difficulty,
+                                 i.discrimination,
+                                 i.point_biserial,
+                                 i.biserial,
+                                 i.high_proportion,
+                                 i.low_proportion,
+                                 i.mean_score_correct,
+                                 i.kr20_if_deleted,
+                                 i.mean_if_deleted,
+                                 i.variance_if_deleted,
+                                 i.corrected_point_biserial,
+                                 i.sem_if_deleted,
+                                 i.corrected_biserial,
+                                 r.item_ordinates[j]};
+        for (double v : fields)
+            if (!std::isfinite(v)) return false;
+    }
+    for (int e = 1; e <= d.num_examinees; ++e) {
+        const Case_Record& c = d.examinees[e];
+        const double fields[] = {
+            c.percent_score,        c.band68_upper,         c.band68_lower,
+            c.band95_upper,         c.band95_lower,         c.band68_upper_percent,
+            c.band68_lower_percent, c.band95_upper_percent, c.band95_lower_percent};
+        for (double v : fields)
+            if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+TEST(WorkedExample, TestStatistics) {
+    LoadWorkedExample();
+    Analyze();
+    const AnalysisResults& r = ar();
+    const DataSet& d = ds();
+    std::vector<int> scores;
+    for (int e = 1; e <= 4; ++e) scores.push_back(d.examinees[e].raw_score);
+    EXPECT_EQ(scores, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(d.items[1].difficulty, 0.75);
+    EXPECT_EQ(d.items[2].difficulty, 0.5);
+    EXPECT_EQ(d.items[3].difficulty, 0.25);
+    EXPECT_EQ(r.mean_difficulty, 0.5);
+    EXPECT_EQ(r.test_mean, 1.5);
+    EXPECT_EQ(r.test_variance, 1.25);
+    EXPECT_NEAR(r.test_sd, 1.1180, kFourPlaces);
+    EXPECT_EQ(r.median_score, 1.5);
+    EXPECT_EQ(r.min_score, 0.0);
+    EXPECT_EQ(r.max_score, 3.0);
+    EXPECT_NEAR(r.skewness, 0.0, 1e-15);
+    EXPECT_NEAR(r.kurtosis, -1.36, 1e-15);
+    EXPECT_DOUBLE_EQ(r.kr20, 0.75);
+    EXPECT_DOUBLE_EQ(r.kr21, 0.6);
+    EXPECT_NEAR(r.sem, 0.5590, kFourPlaces);
+    EXPECT_NEAR(r.split_half_first_second, 0.5222, kFourPlaces);
+    EXPECT_NEAR(r.split_half_odd_even, 0.7071, kFourPlaces);
+
+    const Case_Record& two = d.examinees[2];
+    EXPECT_NEAR(two.band68_upper, 2.5590, kFourPlaces);
+    EXPECT_NEAR(two.band68_lower, 1.4410, kFourPlaces);
+    EXPECT_EQ(two.band95_upper, 3.0);
+    EXPECT_NEAR(two.band95_lower, 0.8820, kFourPlaces);
+    EXPECT_NEAR(two.band68_upper_percent, 85.30, 0.005);
+    EXPECT_NEAR(two.band68_lower_percent, 48.03, 0.005);
+    EXPECT_EQ(two.band95_upper_percent, 100.0);
+    EXPECT_NEAR(two.band95_lower_percent, 29.40, 0.005);
+    // Raw scores 0 and k: lower limits 0, upper limits k and 100.
+    EXPECT_EQ(d.examinees[4].band68_lower, 0.0);
+    EXPECT_EQ(d.examinees[4].band95_lower_percent, 0.0);
+    EXPECT_EQ(d.examinees[1].band68_upper, 3.0);
+    EXPECT_EQ(d.examinees[1].band68_upper_percent, 100.0);
+    EXPECT_TRUE(AllStoredResultsFinite());
+}
+
+TEST(WorkedExample, ItemStatistics) {
+    LoadWorkedExample();
+    Analyze();
+    const AnalysisResults& r = ar();
+    const DataSet& d = ds();
+    EXPECT_EQ(r.high_group_size, 1);
+    EXPECT_EQ(r.low_group_size, 1);
+    EXPECT_EQ(r.high_group_cut, 3);
+    EXPECT_EQ(r.low_group_cut, 0);
+    EXPECT_EQ(r.mean_discrimination, 1.0);
+    EXPECT_NEAR(r.mean_point_biserial, 0.8145, kFourPlaces);
+
+    struct Expected {
+        double msc, pbis, z, ordinate, mean_del, var_del, kr20_del, sem_del, cpb, cbis;
+    };
+    const Expected expected[] = {
+        {2.0, 0.7746, 0.6746, 0.3178, 0.75, 0.6875, 0.7273, 0.4330, 0.5222, 0.7117},
+        {2.5, 0.8944, 0.0, 0.3989, 1.0, 0.5, 0.5, 0.5, 0.7071, 0.8862},
+        {3.0, 0.7746, -0.6746, 0.3178, 1.25, 0.6875, 0.7273, 0.4330, 0.5222, 0.7117},
+    };
+    for (int j = 1; j <= 3; ++j) {
+        SCOPED_TRACE("item " + std::to_string(j));
+        const Item_Record& item = d.items[j];
+        const Expected& x = expected[j - 1];
+        EXPECT_EQ(item.discrimination, 1.0);
+        EXPECT_EQ(item.mean_score_correct, x.msc);
+        EXPECT_NEAR(item.point_biserial, x.pbis, kFourPlaces);
+        EXPECT_NEAR(NormalDeviate(item.difficulty), x.z, 1e-9);
+        EXPECT_NEAR(r.item_ordinates[j], x.ordinate, kFourPlaces);
+        EXPECT_EQ(item.biserial, 1.0);  // capped (1.0556, 1.1210, 1.0556)
+        EXPECT_DOUBLE_EQ(item.mean_if_deleted, x.mean_del);
+        EXPECT_DOUBLE_EQ(item.variance_if_deleted, x.var_del);
+        EXPECT_NEAR(item.kr20_if_deleted, x.kr20_del, kFourPlaces);
+        EXPECT_NEAR(item.sem_if_deleted, x.sem_del, kFourPlaces);
+        EXPECT_NEAR(item.corrected_point_biserial, x.cpb, kFourPlaces);
+        EXPECT_NEAR(item.corrected_biserial, x.cbis, kFourPlaces);
+    }
+}
+
+TEST(WorkedExample, RepeatedAnalysisGivesIdenticalResults) {
+    LoadWorkedExample();
+    ds().sort_none = false;
+    ds().sort_scor = true;
+    ds().sort_numb = false;
+    ds().sort_pbis = true;
+    Analyze();
+    const DataSet first = ds();
+    const AnalysisResults first_results = ar();
+    ApplyReportOrders();  // leaves other orders behind
+    Analyze();
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_EQ(ds().items[j].number, j);
+        EXPECT_EQ(ds().items[j].corrected_biserial, first.items[j].corrected_biserial);
+        EXPECT_EQ(ds().items[j].kr20_if_deleted, first.items[j].kr20_if_deleted);
+    }
+    for (int e = 1; e <= 4; ++e) {
+        EXPECT_EQ(ds().examinees[e].number, e);
+        EXPECT_EQ(ds().examinees[e].band95_lower, first.examinees[e].band95_lower);
+    }
+    EXPECT_EQ(ar().kr20, first_results.kr20);
+    EXPECT_EQ(ar().skewness, first_results.skewness);
+    EXPECT_EQ(ar().item_sort_mode, 1);
+}
+
+TEST(ReportOrders, FollowTheOptions) {
+    TestData t = DataWithScores({2, 0, 2, 1, 3}, 3);
+    t.labels = {"c", "a", "e", "b", "d"};
+    LoadTestData(t);
+    DataSet& d = ds();
+    Analyze();
+    d.sort_none = false;
+    d.sort_scor = true;
+    d.sort_numb = false;
+    d.sort_diff = true;
+    ApplyReportOrders();
+    std::string labels;
+    for (int e = 1; e <= 5; ++e) labels += d.examinees[e].label;
+    EXPECT_EQ(labels, "abced");  // scores 0, 1, 2, 2, 3
+    EXPECT_EQ(ar().item_sort_mode, 2);
+    EXPECT_EQ(d.items[1].number, 3);  // the hardest item first
+    d.sort_scor = false;
+    d.sort_name = true;
+    ApplyReportOrders();
+    labels.clear();
+    for (int e = 1; e <= 5; ++e) labels += d.examinees[e].label;
+    EXPECT_EQ(labels, "abcde");
+    RestoreEntryOrders();
+    EXPECT_EQ(d.examinees[1].label, "c");
+    EXPECT_EQ(d.items[1].number, 1);
+}
+
+TEST(Groups, CutsAndSizesAtTwentySevenPercent) {
+    struct Case {
+        std::vector<int> scores;
+        int high_cut, low_cut, high_size, low_size;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 8, 3, 3, 3},
+        {{1, 2, 3, 3, 4, 5, 6, 8, 8, 8}, 8, 3, 3, 4},  // ties join the group
+        {{2, 3, 5, 5, 5, 5, 5, 5, 7, 8}, 6, 4, 2, 2},  // cuts 5 and 5 moved apart
+        {{8, 3, 5, 5, 2, 5, 7, 5, 5, 5}, 6, 4, 2, 2},  // any entry order
+    };
+    for (const Case& c : cases) {
+        LoadTestData(DataWithScores(c.scores, 10));
+        Analyze();
+        EXPECT_EQ(ar().high_group_cut, c.high_cut);
+        EXPECT_EQ(ar().low_group_cut, c.low_cut);
+        EXPECT_EQ(ar().high_group_size, c.high_size);
+        EXPECT_EQ(ar().low_group_size, c.low_size);
+    }
+}
+
+TEST(Groups, OneHundredFiftyExamineesGiveGroupsOfFortyOne) {
+    std::vector<int> scores;
+    for (int e = 0; e < 150; ++e) scores.push_back(e % 75);  // distinct enough: 2 per score
+    LoadTestData(DataWithScores(scores, 80));
+    Analyze();
+    EXPECT_EQ(ar().high_group_size, 42);  // 41 nominal, the cut score shared by two
+    EXPECT_EQ(ar().high_group_cut, 54);   // x(150 - 41 + 1) = x(110)
+    EXPECT_EQ(ar().low_group_cut, 20);    // x(41)
+}
+
+TEST(NormalDeviate, OutwardSearchOnTheGrid) {
+    struct Case {
+        double p, z;
+    };
+    for (Case c : {Case{0.75, 0.6746}, Case{0.9, 1.2817}, Case{0.95, 1.6451}, Case{0.99, 2.3268},
+                   Case{0.25, -0.6746}, Case{0.1, -1.2817}, Case{0.05, -1.6451},
+                   Case{0.01, -2.3268}, Case{0.5, 0.0}})
+        EXPECT_NEAR(NormalDeviate(c.p), c.z, 1e-9) << "p = " << c.p;
+    EXPECT_NEAR(NormalDeviate(1.0), 8.31, 0.01);
+    EXPECT_NEAR(NormalDeviate(0.0), -39.94, 0.01);
+    EXPECT_THROW(NormalDeviate(1.5), AnalysisError);
+}
+
+TEST(Scoring, KeyNineCreditsEveryResponseAndAlternativesCount) {
+    TestData t;
+    t.key = "193";
+    t.rows = {"199", "291", "194", "113"};
+    LoadTestData(t);
+    ds().accepted_answers[3][2] = 4;  // an alternative correct answer of item 3
+    Analyze();
+    std::vector<int> scores;
+    for (int e = 1; e <= 4; ++e) scores.push_back(ds().examinees[e].raw_score);
+    EXPECT_EQ(scores, (std::vector<int>{2, 1, 3, 3}));
+    EXPECT_EQ(ds().items[2].num_correct, 4);
+}
+
+TEST(Scoring, HalvesAndParityUseAllItemPositions) {
+    TestData t;
+    t.key = "11111";
+    t.include = "NYYYY";
+    t.rows = {"11111", "11211", "21112", "22212"};
+    LoadTestData(t);
+    Analyze();
+    const Case_Record& c = ds().examinees[1];
+    EXPECT_EQ(c.raw_score, 4);
+    EXPECT_EQ(c.first_half_score, 1);  // positions 1 and 2; item 1 never counts
+    EXPECT_EQ(c.second_half_score, 3);
+    EXPECT_EQ(c.odd_score, 2);
+    EXPECT_EQ(c.even_score, 2);
+    EXPECT_EQ(c.percent_score, 100.0);
+    EXPECT_EQ(ds().items[1].num_correct, 0);
+    EXPECT_EQ(ds().items[1].high_correct, 0);
+
+    t.key = "1";
+    t.include = "";
+    t.rows = {"1", "2"};
+    LoadTestData(t);
+    ScoreOnly();
+    EXPECT_EQ(ds().examinees[1].first_half_score, 0);
+    EXPECT_EQ(ds().examinees[1].second_half_score, 1);
+}
+
+TEST(Scoring, PercentIsTheExactQuotientRoundedOnce) {
+    std::vector<int> scores;
+    for (int s = 0; s <= 100; ++s) scores.push_back(s);
+    LoadTestData(DataWithScores(scores, 100));
+    ScoreOnly();
+    for (int s = 0; s <= 100; ++s) EXPECT_EQ(ds().examinees[s + 1].percent_score, s);
+    LoadTestData(DataWithScores({7}, 10));
+    ScoreOnly();
+    EXPECT_EQ(ds().examinees[1].percent_score, 70.0);
+    // Every k: the correctly rounded double of 100 x raw / k.
+    for (int k = 1; k <= 100; ++k) {
+        std::vector<int> all;
+        for (int s = 0; s <= k; ++s) all.push_back(s);
+        LoadTestData(DataWithScores(all, k));
+        ScoreOnly();
+        for (int s = 0; s <= k; ++s)
+            ASSERT_EQ(ds().examinees[s + 1].percent_score,
+                      Store(static_cast<long double>(s) / k * 100))
+                << s << " of " << k;
+    }
+}
+
+void SetTwelveGrades() {
+    DataSet& d = ds();
+    d.grades_none = false;
+    d.grades_twelve = true;
+    const double cut[] = {94, 91, 88, 84, 81, 78, 74, 71, 68, 64, 61};
+    for (int s = 1; s <= 11; ++s) d.grade_cutoffs[s] = cut[s - 1];
+}
+
+TEST(Grades, OfPercentagesOnEachScale) {
+    LoadTestData(DataWithScores({1}, 1));
+    DataSet& d = ds();
+    EXPECT_EQ(GradeOfPercentage(50.0), "");
+    SetTwelveGrades();
+    EXPECT_EQ(GradeOfPercentage(90.0), "B+");
+    EXPECT_EQ(GradeOfPercentage(61.0), "D-");
+    EXPECT_EQ(GradeOfPercentage(60.9), "F ");
+    EXPECT_EQ(GradeOfPercentage(100.0), "A ");
+    d.grades_twelve = false;
+    d.grades_pass_fail = true;
+    d.grade_cutoffs[1] = 70;
+    EXPECT_EQ(GradeOfPercentage(70.0), "P ");
+    EXPECT_EQ(GradeOfPercentage(69.99), "F ");
+    d.grades_pass_fail = false;
+    d.grades_five = true;
+    d.grade_cutoffs[1] = 90;
+    d.grade_cutoffs[4] = 80;
+    d.grade_cutoffs[7] = 60;
+    d.grade_cutoffs[10] = 50;
+    EXPECT_EQ(GradeOfPercentage(85.0), "B ");
+    EXPECT_EQ(GradeOfPercentage(75.0), "C ");
+    EXPECT_EQ(GradeOfPercentage(49.0), "F ");
+}
+
+TEST(Grades, CountsAndCutOffsReadFromTheDialogTexts) {
+    std::vector<int> scores;
+    for (int s : {90, 61, 60, 90, 100}) scores.push_back(s);
+    LoadTestData(DataWithScores(scores, 100));
+    ds().grades_none = false;
+    ds().grades_twelve = true;
+    AnalysisInputs in;
+    const char* texts[] = {"94", "91", "88", "84", "81", "78", "74", "71", "68", "64", "61"};
+    for (int s = 1; s <= 11; ++s) in.cutoff_texts[s] = texts[s - 1];
+    Analyze(in);
+    EXPECT_EQ(ds().grade_cutoffs[3], 88.0);
+    EXPECT_EQ(ds().examinees[1].grade, "B+");
+    EXPECT_EQ(ds().examinees[2].grade, "D-");
+    EXPECT_EQ(ds().examinees[3].grade, "F ");
+    std::vector<int> counts;
+    for (int s = 1; s <= 12; ++s) counts.push_back(ar().grade_counts[s]);
+    EXPECT_EQ(counts, (std::vector<int>{1, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+
+    // Five grades read only slots 1, 4, 7, 10; the others keep their values.
+    LoadTestData(DataWithScores(scores, 100));
+    ds().grades_none = false;
+    ds().grades_five = true;
+    AnalysisInputs five;
+    five.cutoff_texts[1] = "90";
+    five.cutoff_texts[4] = "80";
+    five.cutoff_texts[7] = "70";
+    five.cutoff_texts[10] = "60";
+    five.cutoff_texts[2] = "not read";
+    Analyze(five);
+    EXPECT_EQ(ds().grade_cutoffs[10], 60.0);
+    EXPECT_EQ(ds().grade_cutoffs[2], -1.0);
+    EXPECT_EQ(ds().examinees[3].grade, "D ");
+    EXPECT_EQ(ar().grade_counts[1], 3);
+    EXPECT_EQ(ar().grade_counts[4], 2);
+}
+
+TEST(Grades, NoCategoriesLeavesGradesEmptyAndBandGradesAlone) {
+    LoadWorkedExample();
+    ds().examinees[1].band68_lower_grade = "X ";
+    Analyze();
+    for (int e = 1; e <= 4; ++e) EXPECT_EQ(ds().examinees[e].grade, "");
+    for (int s = 1; s <= 12; ++s) EXPECT_EQ(ar().grade_counts[s], 0);
+    EXPECT_EQ(ds().examinees[1].band68_lower_grade, "X ");
+}
+
+TEST(Grades, BandGradesOnPassFail) {
+    // 4 of 4 items and 3 of 4: with the SEM of these data the lower 68%
+    // limit of the examinee at 75% falls below 70.
+    LoadTestData(DataWithScores({3, 4, 0, 1, 2, 3, 1}, 4));
+    ds().grades_none = false;
+    ds().grades_pass_fail = true;
+    AnalysisInputs in;
+    in.cutoff_texts[1] = "70";
+    Analyze(in);
+    const Case_Record& c = ds().examinees[1];
+    EXPECT_EQ(c.grade, "P ");
+    EXPECT_LT(c.band68_lower_percent, 70.0);
+    EXPECT_EQ(c.band68_lower_grade, "F ");
+    EXPECT_EQ(c.band68_upper_grade, "P ");
+}
+
+TEST(ItemStatistics, ItemsEverybodyAndNobodyAnsweredCorrectly) {
+    // Item 1: everybody right; item 4: nobody.
+    TestData t;
+    t.key = "1111";
+    t.rows = {"1113", "1123", "1213", "1223", "1113"};
+    LoadTestData(t);
+    Analyze();
+    const Item_Record& all = ds().items[1];
+    EXPECT_EQ(all.point_biserial, 9.0);
+    EXPECT_EQ(all.biserial, 0.0);
+    EXPECT_EQ(all.corrected_point_biserial, 9.0);
+    EXPECT_EQ(all.corrected_biserial, 0.0);
+    EXPECT_EQ(all.discrimination, 0.0);
+    const Item_Record& none = ds().items[4];
+    EXPECT_EQ(none.mean_score_correct, 0.0);
+    EXPECT_EQ(none.point_biserial, 0.0);
+    EXPECT_EQ(none.biserial, 0.0);
+    EXPECT_EQ(none.corrected_point_biserial, 0.0);
+    EXPECT_EQ(none.corrected_biserial, 0.0);
+    // The mean point-biserial leaves out the 9.0 mark; the mean
+    // discrimination counts item 1 with its 0.
+    const double mean =
+        (ds().items[2].point_biserial + ds().items[3].point_biserial + none.point_biserial) / 3;
+    EXPECT_NEAR(ar().mean_point_biserial, mean, 1e-15);
+    EXPECT_NEAR(ar().mean_discrimination,
+                (ds().items[2].discrimination + ds().items[3].discrimination) / 4, 1e-15);
+    EXPECT_TRUE(AllStoredResultsFinite());
+}
+
+TEST(ItemStatistics, SplitHalfWithoutVarianceIsZero) {
+    TestData t;
+    t.key = "111";
+    t.rows = {"111", "112", "121", "222", "211"};
+    t.include = "NYY";
+    LoadTestData(t);
+    Analyze();
+    EXPECT_EQ(ar().split_half_first_second, 0.0);  // the first half is item 1 alone
+    t.include = "YNY";
+    LoadTestData(t);
+    Analyze();
+    EXPECT_EQ(ar().split_half_odd_even, 0.0);  // the even half is item 2 alone
+}
+
+TEST(ItemStatistics, TwoItemsGiveZeroKr20IfDeleted) {
+    TestData t;
+    t.key = "11";
+    t.rows = {"11", "12", "21", "22", "11", "21"};
+    LoadTestData(t);
+    Analyze();
+    for (int j = 1; j <= 2; ++j) {
+        const Item_Record& item = ds().items[j];
+        EXPECT_EQ(item.kr20_if_deleted, 0.0);
+        EXPECT_EQ(item.sem_if_deleted,
+                  Store(std::sqrt(static_cast<long double>(item.variance_if_deleted))));
+    }
+    EXPECT_TRUE(AllStoredResultsFinite());
+}
+
+TEST(ItemStatistics, Kr20RoundingAboveOneIsHeldAtOne) {
+    // Every item answered correctly by exactly the same examinees: KR-20 is
+    // 1 in exact arithmetic. For these sizes the evaluation with stored
+    // doubles gives 1 + 2^-52 (worked out by hand-written loops of the same
+    // formula), which must not leave the SEM without a square root.
+    struct Case {
+        int examinees, items, right;
+    };
+    for (Case c : {Case{5, 2, 4}, Case{5, 11, 4}, Case{5, 89, 2}, Case{5, 89, 3}}) {
+        std::vector<int> scores;
+        for (int e = 0; e < c.examinees; ++e) scores.push_back(e < c.right ? c.items : 0);
+        LoadTestData(DataWithScores(scores, c.items));
+        try {
+            Analyze();
+        } catch (const std::exception& e) {
+            FAIL() << c.items << " items, " << c.right << " right: " << e.what();
+        }
+        EXPECT_EQ(ar().kr20, 1.0);
+        EXPECT_EQ(ar().sem, 0.0);
+        EXPECT_TRUE(AllStoredResultsFinite());
+    }
+}
+
+// Runs the analysis and returns the message of the AnalysisError it throws.
+std::string FailureOf(const AnalysisInputs& in = {}) {
+    try {
+        Analyze(in);
+    } catch (const AnalysisError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(Failures, EachSourceNamesItsCause) {
+    LoadTestData(DataWithScores({2, 2, 2}, 3));
+    EXPECT_NE(FailureOf().find("same raw score"), std::string::npos) << FailureOf();
+    EXPECT_TRUE(std::isfinite(ar().test_mean));
+
+    LoadTestData(DataWithScores({2}, 3));
+    EXPECT_NE(FailureOf().find("only one examinee"), std::string::npos) << FailureOf();
+
+    TestData none = DataWithScores({1, 2}, 2);
+    none.include = "NN";
+    LoadTestData(none);
+    EXPECT_NE(FailureOf().find("No item is included"), std::string::npos) << FailureOf();
+
+    TestData one = DataWithScores({1, 2, 0}, 2);
+    one.include = "YN";
+    LoadTestData(one);
+    EXPECT_NE(FailureOf().find("Only one item"), std::string::npos) << FailureOf();
+
+    LoadTestData(DataWithScores({1, 2, 3}, 3));
+    AnalysisInputs zero;
+    zero.group_bottom_text = "0";
+    EXPECT_NE(FailureOf(zero).find("lower group is empty: 0.0% of 3 examinees rounds to no"),
+              std::string::npos)
+        << FailureOf(zero);
+    AnalysisInputs over;
+    over.group_top_text = "150";
+    EXPECT_NE(FailureOf(over).find("upper group share of 150.0% is more than all"),
+              std::string::npos)
+        << FailureOf(over);
+
+    // Nine examinees scoring 5 and one scoring 6: the cuts move to 6 and 4
+    // and the lower group is empty.
+    LoadTestData(DataWithScores({5, 5, 5, 5, 6, 5, 5, 5, 5, 5}, 6));
+    EXPECT_NE(FailureOf().find("lower group is empty: no examinee scores at or below 4"),
+              std::string::npos)
+        << FailureOf();
+
+    // Without item 1 everybody scores 2.
+    TestData flat;
+    flat.key = "111";
+    flat.rows = {"111", "211", "111"};
+    LoadTestData(flat);
+    EXPECT_NE(FailureOf().find("Without item 1 every examinee has the same score"),
+              std::string::npos)
+        << FailureOf();
+}
+
+TEST(Failures, TextsThatAreNotNumbers) {
+    LoadWorkedExample();
+    AnalysisInputs in;
+    in.group_bottom_text = "abc";
+    try {
+        Analyze(in);
+        FAIL() << "converted";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+    }
+    EXPECT_DOUBLE_EQ(ds().high_group_percent, 0.27);  // stored before the failure
+    ds().grades_none = false;
+    ds().grades_pass_fail = true;
+    AnalysisInputs cut;
+    cut.cutoff_texts[1] = "";
+    EXPECT_THROW(Analyze(cut), ConversionError);
+}
+
+TEST(Failures, IncompleteBetaConditions) {
+    try {
+        IncompleteBeta(5000, 0.5, 1.5);
+        FAIL() << "accepted x = 1.5";
+    } catch (const AnalysisError& e) {
+        EXPECT_STREQ(e.what(), "pause in routine BETAI");
+    }
+    EXPECT_THROW(NormalCdf(std::nan("")), AnalysisError);
+}
+
+}  // namespace
+}  // namespace qex
