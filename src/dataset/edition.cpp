@@ -67,6 +67,13 @@ Edition MakeQex425() {
     e.items_change_fills_include = true;
     e.validation_fills_include = false;
     e.close_cancel_shortcut = "Ctrl+X";
+    e.report.examinee_heading_without_set = true;
+    e.report.narrow_item_summary = true;
+    e.report.frequency_table = false;
+    e.report.text_graph_size_limits = false;
+    e.report.split_half_lines = false;
+    e.report.prophecy_prefix = "To obtain a Reliability of ";
+    e.report.old_options_columns = true;
     return e;
 }
 
@@ -92,6 +99,14 @@ Edition MakeQex330() {
     e.include_read_only = true;
     e.old_validation_texts = true;
     e.has_open_v330_command = false;
+    e.report.old_letter_band_headings = true;
+    e.report.old_item_table = true;
+    e.report.starred_chart_titles = true;
+    e.report.kr20_if_deleted_column = false;
+    e.report.old_table_analysis = true;
+    e.report.key_item_lists = false;
+    e.report.options_discrimination_marks = false;
+    e.report.old_options_page_line = true;
     return e;
 }
 

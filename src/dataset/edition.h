@@ -6,6 +6,54 @@ namespace qex {
 
 enum class EditionId { QEX, QEX425, QEX330 };
 
+// How the report text of the analysis differs between the programs. The
+// defaults are the full program's layouts.
+struct ReportLayout {
+    // Quick examinee pane: the ID heading reads "Examinee", and without
+    // grading the headings have no "Set" and no "Grade".
+    bool examinee_heading_without_set = false;
+    // Quick examinee pane in letter-band mode: the older band headings (both
+    // 68% bands headed as raw score and percents, a letters column).
+    bool old_letter_band_headings = false;
+    // Quick item pane: summary labels one character narrower, and the group
+    // lines close with the older texts.
+    bool narrow_item_summary = false;
+    // Quick item pane: the older item table (point-biserial before the
+    // discrimination, KR-20 if deleted last) and no excluded-items line.
+    bool old_item_table = false;
+    // Full results: the frequency table after the examinee analysis.
+    bool frequency_table = true;
+    // Text graphs are left out (a notice instead) above their size limits.
+    bool text_graph_size_limits = true;
+    // Titles of the text graphs and answer-key charts are underlined by a line
+    // of "*" instead of being framed by lines of "=".
+    bool starred_chart_titles = false;
+    // Item and test analysis: the split-half lines.
+    bool split_half_lines = true;
+    // Start of the two test-length lines, before ".80" and ".90".
+    std::string prophecy_prefix = "To obtain a KR-20 Reliability of ";
+    // Additional item analysis: "+" marks for items whose removal improves
+    // KR-20 and the line explaining them (else the older columns: corrected
+    // point-biserial in place of KR-20 if deleted).
+    bool kr20_if_deleted_column = true;
+    // The older table-of-specifications section: only with two content
+    // areas or more, two fixed cognitive levels, no combined table.
+    bool old_table_analysis = false;
+    // Answer key section: the included, excluded, correct-answer and
+    // alternative-answer lists after the two charts.
+    bool key_item_lists = true;
+    // Options analysis: the older column layout (wider group labels,
+    // 12-character cells).
+    bool old_options_columns = false;
+    // Options analysis: the legend line and the "#" marks of distractors that
+    // discriminate better than the key.
+    bool options_discrimination_marks = true;
+    // Options analysis: the page line "Item Frequencies and Percentages (*
+    // indicates correct answer) -- page" with one space before the number
+    // from the second page on.
+    bool old_options_page_line = false;
+};
+
 // Everything in which the three programs differ, one row per program. Code asks
 // the row of the running program instead of testing which program it is.
 struct Edition {
@@ -53,6 +101,9 @@ struct Edition {
     bool old_validation_texts;    // the 3.3.0 key and option messages and the data check
     bool has_open_v330_command;
     std::string close_cancel_shortcut;  // "&Close (Cancel)"
+
+    // Report text of the analysis
+    ReportLayout report;
 };
 
 const Edition& EditionFor(EditionId id);
