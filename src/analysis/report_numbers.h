@@ -10,16 +10,22 @@
 
 namespace qex {
 
+// A number rounded to `precision` significant digits and written with
+// exactly `decimals` decimals (FormatSignificant), remembered per value: a
+// report writes the same few hundred values (percentages, band limits,
+// proportions) tens of thousands of times, and the exact rounding is costly.
+std::string CachedSignificant(double value, int precision, int decimals);
+
 // A fixed-point number of the report text: rounded to 9 significant digits,
 // then written with exactly `decimals` decimals.
 inline std::string ReportFixed(double value, int decimals) {
-    return FormatSignificant(value, kReportPrecision, decimals);
+    return CachedSignificant(value, kReportPrecision, decimals);
 }
 
 // The frequency table writes its numbers with 5 significant digits.
 inline constexpr int kFrequencyTablePrecision = 5;
 inline std::string FrequencyFixed(double value, int decimals) {
-    return FormatSignificant(value, kFrequencyTablePrecision, decimals);
+    return CachedSignificant(value, kFrequencyTablePrecision, decimals);
 }
 
 inline std::string Spaces(int count) {

@@ -1,0 +1,50 @@
+// The numbers of the report layouts: 9 significant digits (5 in the frequency
+// table) before the fixed decimals, remembered per value without mixing up
+// precisions or decimal separators.
+
+#include "analysis/report_numbers.h"
+
+#include "report_test_support.h"
+
+namespace qex::report_test {
+namespace {
+
+using ReportNumbers = ReportTest;
+
+TEST_F(ReportNumbers, OverviewExamplesAndPrecisions) {
+    EXPECT_EQ("0.063", ReportFixed(0.0625, 3));
+    EXPECT_EQ("0.000", ReportFixed(-0.0004, 3));
+    EXPECT_EQ("150.123", ReportFixed(150.1234, 3));
+    EXPECT_EQ("150.120", FormatSignificant(150.1234, 5, 3));
+    EXPECT_EQ("1.88E3", FormatSignificant(1881, 3, 0));
+    // The frequency table rounds to 5 significant digits first: 1.234949
+    // becomes 1.2349 and then 1.23; 1.23495 becomes 1.2350 and then 1.24
+    // (ties away from zero), where rounding at once would give 1.23.
+    EXPECT_EQ("1.23", FrequencyFixed(1.234949, 2));
+    EXPECT_EQ("1.24", FrequencyFixed(1.2349500001, 2));
+    EXPECT_EQ("1.23", ReportFixed(1.2349500001, 2));
+    // A value above 9 significant digits before the point.
+    EXPECT_EQ("1.23456789E10", ReportFixed(12345678912.0, 2));
+}
+
+TEST_F(ReportNumbers, RememberedValuesFollowPrecisionDecimalsAndSeparator) {
+    EXPECT_EQ("0.50", ReportFixed(0.5, 2));
+    EXPECT_EQ("0.500", ReportFixed(0.5, 3));
+    EXPECT_EQ("0.5", FrequencyFixed(0.5, 1));
+    SetDecimalSeparator(',');
+    EXPECT_EQ("0,500", ReportFixed(0.5, 3));
+    SetDecimalSeparator('.');
+    EXPECT_EQ("0.500", ReportFixed(0.5, 3));
+    EXPECT_EQ("0.000", ReportFixed(-0.0, 3));
+}
+
+TEST_F(ReportNumbers, PiecesOfTheLayouts) {
+    EXPECT_EQ("Item 07", ItemLabel(7));
+    EXPECT_EQ("Item 42", ItemLabel(42));
+    EXPECT_EQ("Item100", ItemLabel(100));
+    EXPECT_EQ(79u, TitleLine(std::string(75, 'x')).size());
+    EXPECT_EQ("COMMENT: ok", CommentLine("ok"));
+}
+
+}  // namespace
+}  // namespace qex::report_test
