@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -83,12 +84,21 @@ double NormalCdf(double z) {
     return Store(ext{TwoTail(z)} / 2);
 }
 
+// Pure function of p; items of equal difficulty, and later analyses of the
+// same counts, ask again.
+static std::unordered_map<double, double>& KnownDeviates() {
+    thread_local std::unordered_map<double, double> known;
+    return known;
+}
+
+void ForgetNormalDeviates() {
+    KnownDeviates().clear();
+}
+
 double NormalDeviate(double p) {
     if (!(p >= 0.0 && p <= 1.0))
         throw AnalysisError("NormalDeviate: " + std::to_string(p) + " is not a proportion.");
-    // Pure function of p; items of equal difficulty, and later analyses of
-    // the same counts, ask again.
-    thread_local std::unordered_map<double, double> known;
+    std::unordered_map<double, double>& known = KnownDeviates();
     if (auto it = known.find(p); it != known.end()) return it->second;
     const double z = SearchDeviate(p);
     if (known.size() > 50000) known.clear();
@@ -141,15 +151,25 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
     }
 
     for (int j = 1; j <= n; ++j) d.items[j].high_correct = d.items[j].low_correct = 0;
+    // Per examinee in entry order: 1 in the upper group, 2 in the lower.
+    std::vector<std::uint8_t> group(static_cast<std::size_t>(N), 0);
+    for (int e = 1; e <= N; ++e) {
+        const int s = d.examinees[e].raw_score;
+        group[static_cast<std::size_t>(e - 1)] = static_cast<std::uint8_t>(
+            (s >= r.high_group_cut ? 1 : 0) | (s <= r.low_group_cut ? 2 : 0));
+    }
     for (int j = 1; j <= n; ++j) {
         Item_Record& item = d.items[j];
         if (item.included != 1) continue;
-        for (int e = 1; e <= N; ++e) {
-            if (!correct(e, j)) continue;
-            const int s = d.examinees[e].raw_score;
-            if (s >= r.high_group_cut) ++item.high_correct;
-            if (s <= r.low_group_cut) ++item.low_correct;
+        const std::uint8_t* column = correct.Column(j);
+        int high = 0, low = 0;
+        for (std::size_t e = 0; e < group.size(); ++e) {
+            const int in = column[e] * group[e];  // column holds 0 or 1
+            high += in & 1;
+            low += in >> 1;
         }
+        item.high_correct = high;
+        item.low_correct = low;
         item.high_proportion = Store(ext{static_cast<ext>(item.high_correct)} / r.high_group_size);
         item.low_proportion = Store(ext{static_cast<ext>(item.low_correct)} / r.low_group_size);
         item.discrimination = Store(ext{item.high_proportion} - item.low_proportion);
@@ -165,14 +185,17 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
 void ComputePointBiserials(const CorrectTable& correct) {
     DataSet& d = ds();
     AnalysisResults& r = ar();
-    const int N = d.num_examinees;
     const int n = d.num_items;
+    const std::vector<int> x = RawScoresInEntryOrder();
     for (int j = 1; j <= n; ++j) {
         Item_Record& item = d.items[j];
         if (item.included != 1) continue;
-        double T = 0.0;
-        for (int e = 1; e <= N; ++e)
-            if (correct(e, j)) T = Store(ext{T} + d.examinees[e].raw_score);
+        // A sum of integer scores, exact in a double at every step (it stays
+        // far below 2^53), so an integer sum gives the very same value.
+        const std::uint8_t* column = correct.Column(j);
+        long long sum = 0;
+        for (std::size_t e = 0; e < x.size(); ++e) sum += column[e] * x[e];  // 0 or 1 times x
+        const double T = static_cast<double>(sum);
         item.mean_score_correct = item.num_correct >= 1 ? Store(ext{T} / item.num_correct) : 0.0;
     }
     if (!(r.test_sd > 0.0))
@@ -233,16 +256,22 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
     const int N = d.num_examinees;
     const int n = d.num_items;
     const int k = d.num_included_items;
+    const std::vector<int> raw = RawScoresInEntryOrder();
     for (int j = 1; j <= n; ++j) {
         Item_Record& item = d.items[j];
         if (item.included != 1) continue;
 
-        double S = 0.0, Q = 0.0;
-        for (int e = 1; e <= N; ++e) {
-            const long long x = d.examinees[e].raw_score - (correct(e, j) ? 1 : 0);
-            S = Store(ext{S} + x);
-            Q = Store(ext{Q} + x * x);
+        // Sums of integers and of integer squares: exact in a double at every
+        // step (at most 9999 x 100^2), so integer sums give the same values.
+        const std::uint8_t* column = correct.Column(j);
+        long long sum = 0, sum_squares = 0;
+        for (std::size_t e = 0; e < raw.size(); ++e) {
+            const long long x = raw[e] - column[e];
+            sum += x;
+            sum_squares += x * x;
         }
+        const double S = static_cast<double>(sum);
+        const double Q = static_cast<double>(sum_squares);
         item.mean_if_deleted = Store(ext{S} / N);
         const double SS = Store(ext{S} * S);
         item.variance_if_deleted = Store((ext{Q} - ext{SS} / N) / N);

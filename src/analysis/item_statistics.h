@@ -44,6 +44,10 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct);
 // away from zero to the 0.0001 grid (0.75 gives 0.6746).
 double NormalDeviate(double p);
 
+// NormalDeviate remembers the deviates it found (a pure function of p);
+// this forgets them, so that a measurement can start cold.
+void ForgetNormalDeviates();
+
 // Lower-tail probability of z under that distribution.
 double NormalCdf(double z);
 

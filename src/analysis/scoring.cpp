@@ -77,20 +77,30 @@ CorrectTable CorrectTable::Build() {
             if (a >= 0 && a <= 9) mask[j] |= 1u << a;
         }
     }
-    std::uint8_t* cell = table.cells_.data();
+    const std::size_t N = static_cast<std::size_t>(table.examinees_);
     for (int e = 1; e <= table.examinees_; ++e) {
         const ResponseRow& row = d.responses[e];
-        for (int j = 1; j <= table.items_; ++j, ++cell) {
+        const std::size_t index = static_cast<std::size_t>(e - 1);
+        for (int j = 1; j <= table.items_; ++j) {
             const int r = row[j];
+            std::uint8_t& cell = table.cells_[static_cast<std::size_t>(j - 1) * N + index];
             if (r >= 0 && r <= 9) {
-                *cell = static_cast<std::uint8_t>((mask[j] >> r) & 1u);
+                cell = static_cast<std::uint8_t>((mask[j] >> r) & 1u);
             } else {
                 // Not a digit: only the rule itself can say.
-                *cell = IsCorrect(e, j) ? 1 : 0;
+                cell = IsCorrect(e, j) ? 1 : 0;
             }
         }
     }
     return table;
+}
+
+std::vector<int> RawScoresInEntryOrder() {
+    const DataSet& d = ds();
+    std::vector<int> scores(static_cast<std::size_t>(d.num_examinees));
+    for (int e = 1; e <= d.num_examinees; ++e)
+        scores[static_cast<std::size_t>(e - 1)] = d.examinees[e].raw_score;
+    return scores;
 }
 
 std::string GradeOfPercentage(double x) {
@@ -126,23 +136,29 @@ void ScoreExaminees(const CorrectTable& correct) {
 
     r.grade_counts.fill(0);
     const int half = n / 2;
+    // Item by item, as the table is stored.
+    const std::size_t count = static_cast<std::size_t>(N);
+    std::vector<int> raw(count, 0), first(count, 0), second(count, 0), odd(count, 0),
+        even(count, 0);
+    for (int j = 1; j <= n; ++j) {
+        const std::uint8_t* column = correct.Column(j);
+        std::vector<int>& half_score = j <= half ? first : second;
+        std::vector<int>& parity_score = j % 2 == 1 ? odd : even;
+        for (std::size_t e = 0; e < count; ++e) {
+            const int c = column[e];
+            raw[e] += c;
+            half_score[e] += c;
+            parity_score[e] += c;
+        }
+    }
     for (int e = 1; e <= N; ++e) {
         Case_Record& c = d.examinees[e];
-        c.raw_score = c.first_half_score = c.second_half_score = c.odd_score = c.even_score = 0;
-        for (int j = 1; j <= n; ++j) {
-            if (!correct(e, j)) continue;
-            ++c.raw_score;
-            if (j <= half) {
-                ++c.first_half_score;
-            } else {
-                ++c.second_half_score;
-            }
-            if (j % 2 == 1) {
-                ++c.odd_score;
-            } else {
-                ++c.even_score;
-            }
-        }
+        const std::size_t i = static_cast<std::size_t>(e - 1);
+        c.raw_score = raw[i];
+        c.first_half_score = first[i];
+        c.second_half_score = second[i];
+        c.odd_score = odd[i];
+        c.even_score = even[i];
         // The exact quotient rounded once: 29 of 100 is exactly 29.0.
         c.percent_score = static_cast<double>(100 * c.raw_score) / static_cast<double>(k);
     }

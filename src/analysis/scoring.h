@@ -15,15 +15,19 @@ bool IsCorrect(int e, int j);
 
 // IsCorrect for every examinee and item position, worked out once per
 // analysis: the statistics ask the same question many times. Built from the
-// item records as they are when it is built (items in item order).
+// item records as they are when it is built (items in item order). Stored
+// item by item, as the statistics walk it.
 class CorrectTable {
 public:
     CorrectTable() = default;
     static CorrectTable Build();
 
-    bool operator()(int e, int j) const {
-        return cells_[static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(items_) +
-                      static_cast<std::size_t>(j - 1)] != 0;
+    bool operator()(int e, int j) const { return Column(j)[e - 1] != 0; }
+    // The answers of examinees 1..N to item position j, 1 for correct, at
+    // indexes 0..N-1.
+    const std::uint8_t* Column(int j) const {
+        return cells_.data() +
+               static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(examinees_);
     }
     int examinees() const { return examinees_; }
     int items() const { return items_; }
@@ -32,6 +36,9 @@ private:
     int examinees_ = 0, items_ = 0;
     std::vector<std::uint8_t> cells_;
 };
+
+// The raw scores of examinees 1..N in entry order, at indexes 0..N-1.
+std::vector<int> RawScoresInEntryOrder();
 
 // The grade of a percentage under the grading scale in force, compared with
 // >= against the cut-offs from the best grade down: "P "/"F " on the

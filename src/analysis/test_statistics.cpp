@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/analysis_results.h"
@@ -87,9 +88,9 @@ void ComputeItemDifficulty(const CorrectTable& correct) {
     for (int j = 1; j <= n; ++j) {
         Item_Record& item = d.items[j];
         if (item.included != 1) continue;
+        const std::uint8_t* column = correct.Column(j);
         int count = 0;
-        for (int e = 1; e <= N; ++e)
-            if (correct(e, j)) ++count;
+        for (int e = 0; e < N; ++e) count += column[e];
         item.num_correct = count;
         item.difficulty = Store(ext{static_cast<ext>(count)} / N);
     }
