@@ -10,13 +10,13 @@
 namespace qex {
 namespace {
 
-class NumberFormat : public ::testing::Test {
+class AnalysisNumberFormat : public ::testing::Test {
 protected:
     void SetUp() override { SetDecimalSeparator('.'); }
     void TearDown() override { SetDecimalSeparator('.'); }
 };
 
-TEST_F(NumberFormat, FixedRoundsHalfAwayFromZeroOnTheExactExpansion) {
+TEST_F(AnalysisNumberFormat, FixedRoundsHalfAwayFromZeroOnTheExactExpansion) {
     struct Case {
         double value;
         int decimals;
@@ -44,7 +44,7 @@ TEST_F(NumberFormat, FixedRoundsHalfAwayFromZeroOnTheExactExpansion) {
     for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
-TEST_F(NumberFormat, SignificantDigitsThenDecimals) {
+TEST_F(AnalysisNumberFormat, SignificantDigitsThenDecimals) {
     struct Case {
         double value;
         int precision, decimals;
@@ -72,7 +72,7 @@ TEST_F(NumberFormat, SignificantDigitsThenDecimals) {
         EXPECT_EQ(FormatSignificant(c.value, c.precision, c.decimals), c.text) << c.value;
 }
 
-TEST_F(NumberFormat, DecimalSeparatorComesFromOnePlace) {
+TEST_F(AnalysisNumberFormat, DecimalSeparatorComesFromOnePlace) {
     SetDecimalSeparator(',');
     EXPECT_EQ(FormatFixed(0.0625, 3), "0,063");
     EXPECT_EQ(FormatSignificant(1881.0, 3, 0), "1,88E3");
@@ -82,13 +82,13 @@ TEST_F(NumberFormat, DecimalSeparatorComesFromOnePlace) {
     EXPECT_EQ(FormatFixed(0.0625, 3), "0.063");
 }
 
-TEST_F(NumberFormat, IntegersInDecimal) {
+TEST_F(AnalysisNumberFormat, IntegersInDecimal) {
     EXPECT_EQ(FormatInt(0), "0");
     EXPECT_EQ(FormatInt(-17), "-17");
     EXPECT_EQ(FormatInt(9999), "9999");
 }
 
-TEST_F(NumberFormat, TextToNumberAndItsErrors) {
+TEST_F(AnalysisNumberFormat, TextToNumberAndItsErrors) {
     EXPECT_EQ(StrToFloat("27.0"), 27.0L);
     EXPECT_EQ(StrToFloat(" -1.5e2 "), -150.0L);
     EXPECT_EQ(StrToFloat("5."), 5.0L);
@@ -119,7 +119,7 @@ TEST_F(NumberFormat, TextToNumberAndItsErrors) {
     }
 }
 
-TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+TEST(AnalysisRounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(0.5L), 0);
     EXPECT_EQ(RoundHalfEven(1.5L), 2);
     EXPECT_EQ(RoundHalfEven(2.5L), 2);
@@ -129,7 +129,7 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(RoundHalfEven(2.4999L), 2);
 }
 
-TEST(Rounding, NominalGroupSizesAt27Percent) {
+TEST(AnalysisRounding, NominalGroupSizesAt27Percent) {
     // The share as the analysis makes it from the group dialog's "27.0".
     const double share = Store(StrToFloat("27.0") / 100);
     EXPECT_GT(share, 0.27L);

@@ -63,7 +63,7 @@ void ExpectClose(double actual, double expected, const std::string& what) {
     EXPECT_NEAR(actual, expected, 1e-10 * std::max(1.0, std::fabs(expected))) << what;
 }
 
-TEST(RCheck, TestAndItemStatisticsAgreeWithR) {
+TEST(AnalysisRCheck, TestAndItemStatisticsAgreeWithR) {
     LoadRCheckData();
     RunAnalysisComputation(AnalysisInputs{});
     const std::map<std::string, double> x = ReadExpected();
@@ -143,7 +143,7 @@ TEST(RCheck, TestAndItemStatisticsAgreeWithR) {
     EXPECT_EQ(compared, 28);
 }
 
-TEST(RCheck, NormalDeviatesForEveryProportionOfThreeHundred) {
+TEST(AnalysisRCheck, NormalDeviatesForEveryProportionOfThreeHundred) {
     std::ifstream in(kDir + "r_check_deviates.txt");
     ASSERT_TRUE(in);
     int i = 0, count = 0;

@@ -33,7 +33,7 @@ std::vector<int> PlainSelectionSort(const std::vector<Key>& keys) {
     return at;
 }
 
-TEST(RecordSorts, FastOrderEqualsSelectionSortOnDataFullOfTies) {
+TEST(AnalysisRecordSorts, FastOrderEqualsSelectionSortOnDataFullOfTies) {
     std::mt19937 rng(20240611);
     for (int round = 0; round < 3000; ++round) {
         const int m = static_cast<int>(rng() % 60);
@@ -50,7 +50,7 @@ TEST(RecordSorts, FastOrderEqualsSelectionSortOnDataFullOfTies) {
     }
 }
 
-TEST(RecordSorts, FastOrderEqualsSelectionSortForDoublesAndLabels) {
+TEST(AnalysisRecordSorts, FastOrderEqualsSelectionSortForDoublesAndLabels) {
     std::mt19937 rng(7);
     const std::vector<double> values = {-0.5, -0.0, 0.0, 0.25, 0.25, 9.0, 1.0 / 3.0};
     const std::vector<std::string> labels = {"", " ", "a", "ab", "ab ", "Ab", "\xe9", "0"};
@@ -78,7 +78,7 @@ void LoadScores(const std::vector<std::string>& labels, const std::vector<int>& 
         ds().examinees[static_cast<int>(e) + 1].raw_score = scores[e];
 }
 
-TEST(RecordSorts, ScoreSortTieOrders) {
+TEST(AnalysisRecordSorts, ScoreSortTieOrders) {
     LoadScores({"A", "B", "C", "D"}, {5, 3, 5, 3});
     SortExamineesByScore();
     EXPECT_EQ(LabelsInOrder(), "D,B,A,C,");
@@ -90,7 +90,7 @@ TEST(RecordSorts, ScoreSortTieOrders) {
     EXPECT_EQ(LabelsInOrder(), "A,E,C,B,D,");
 }
 
-TEST(RecordSorts, EqualKeysAndSortedKeysNeverMove) {
+TEST(AnalysisRecordSorts, EqualKeysAndSortedKeysNeverMove) {
     LoadScores({"A", "B", "C"}, {4, 4, 4});
     SortExamineesByScore();
     EXPECT_EQ(LabelsInOrder(), "A,B,C,");
@@ -99,7 +99,7 @@ TEST(RecordSorts, EqualKeysAndSortedKeysNeverMove) {
     EXPECT_EQ(LabelsInOrder(), "A,B,C,");
 }
 
-TEST(RecordSorts, LabelsCompareByteByByte) {
+TEST(AnalysisRecordSorts, LabelsCompareByteByByte) {
     LoadScores({"abc", "Abc", "ab", "ab "}, {1, 1, 1, 1});
     SortExamineesByLabel();
     EXPECT_EQ(LabelsInOrder(), "Abc,ab,ab ,abc,");
@@ -110,7 +110,7 @@ TEST(RecordSorts, LabelsCompareByteByByte) {
     EXPECT_EQ(LabelsInOrder(), ", ,1,b,");
 }
 
-TEST(RecordSorts, PointBiserialMarkSortsLast) {
+TEST(AnalysisRecordSorts, PointBiserialMarkSortsLast) {
     testing::LoadTestData(testing::DataWithScores({1, 2}, 4));
     DataSet& d = ds();
     const double pbis[] = {9.0, 0.3, 9.0, -0.1};
@@ -123,7 +123,7 @@ TEST(RecordSorts, PointBiserialMarkSortsLast) {
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(d.items[j].number, j);
 }
 
-TEST(RecordSorts, SortItemsRefreshesFromTheDataSetInAnyMode) {
+TEST(AnalysisRecordSorts, SortItemsRefreshesFromTheDataSetInAnyMode) {
     testing::LoadTestData(testing::DataWithScores({1, 2}, 3));
     DataSet& d = ds();
     d.items[1].number = 3;

@@ -95,7 +95,7 @@ bool AllStoredResultsFinite() {
     return true;
 }
 
-TEST(WorkedExample, TestStatistics) {
+TEST(AnalysisWorkedExample, TestStatistics) {
     LoadWorkedExample();
     Analyze();
     const AnalysisResults& r = ar();
@@ -138,7 +138,7 @@ TEST(WorkedExample, TestStatistics) {
     EXPECT_TRUE(AllStoredResultsFinite());
 }
 
-TEST(WorkedExample, ItemStatistics) {
+TEST(AnalysisWorkedExample, ItemStatistics) {
     LoadWorkedExample();
     Analyze();
     const AnalysisResults& r = ar();
@@ -177,7 +177,7 @@ TEST(WorkedExample, ItemStatistics) {
     }
 }
 
-TEST(WorkedExample, RepeatedAnalysisGivesIdenticalResults) {
+TEST(AnalysisWorkedExample, RepeatedAnalysisGivesIdenticalResults) {
     LoadWorkedExample();
     ds().sort_none = false;
     ds().sort_scor = true;
@@ -202,7 +202,7 @@ TEST(WorkedExample, RepeatedAnalysisGivesIdenticalResults) {
     EXPECT_EQ(ar().item_sort_mode, 1);
 }
 
-TEST(ReportOrders, FollowTheOptions) {
+TEST(AnalysisReportOrders, FollowTheOptions) {
     TestData t = DataWithScores({2, 0, 2, 1, 3}, 3);
     t.labels = {"c", "a", "e", "b", "d"};
     LoadTestData(t);
@@ -229,7 +229,7 @@ TEST(ReportOrders, FollowTheOptions) {
     EXPECT_EQ(d.items[1].number, 1);
 }
 
-TEST(Groups, CutsAndSizesAtTwentySevenPercent) {
+TEST(AnalysisGroups, CutsAndSizesAtTwentySevenPercent) {
     struct Case {
         std::vector<int> scores;
         int high_cut, low_cut, high_size, low_size;
@@ -250,7 +250,7 @@ TEST(Groups, CutsAndSizesAtTwentySevenPercent) {
     }
 }
 
-TEST(Groups, OneHundredFiftyExamineesGiveGroupsOfFortyOne) {
+TEST(AnalysisGroups, OneHundredFiftyExamineesGiveGroupsOfFortyOne) {
     std::vector<int> scores;
     for (int e = 0; e < 150; ++e) scores.push_back(e % 75);  // distinct enough: 2 per score
     LoadTestData(DataWithScores(scores, 80));
@@ -260,7 +260,7 @@ TEST(Groups, OneHundredFiftyExamineesGiveGroupsOfFortyOne) {
     EXPECT_EQ(ar().low_group_cut, 20);    // x(41)
 }
 
-TEST(NormalDeviate, OutwardSearchOnTheGrid) {
+TEST(AnalysisNormalDeviate, OutwardSearchOnTheGrid) {
     struct Case {
         double p, z;
     };
@@ -273,7 +273,7 @@ TEST(NormalDeviate, OutwardSearchOnTheGrid) {
     EXPECT_THROW(NormalDeviate(1.5), AnalysisError);
 }
 
-TEST(Scoring, KeyNineCreditsEveryResponseAndAlternativesCount) {
+TEST(AnalysisScoring, KeyNineCreditsEveryResponseAndAlternativesCount) {
     TestData t;
     t.key = "193";
     t.rows = {"199", "291", "194", "113"};
@@ -286,7 +286,7 @@ TEST(Scoring, KeyNineCreditsEveryResponseAndAlternativesCount) {
     EXPECT_EQ(ds().items[2].num_correct, 4);
 }
 
-TEST(Scoring, HalvesAndParityUseAllItemPositions) {
+TEST(AnalysisScoring, HalvesAndParityUseAllItemPositions) {
     TestData t;
     t.key = "11111";
     t.include = "NYYYY";
@@ -312,7 +312,7 @@ TEST(Scoring, HalvesAndParityUseAllItemPositions) {
     EXPECT_EQ(ds().examinees[1].second_half_score, 1);
 }
 
-TEST(Scoring, PercentIsTheExactQuotientRoundedOnce) {
+TEST(AnalysisScoring, PercentIsTheExactQuotientRoundedOnce) {
     std::vector<int> scores;
     for (int s = 0; s <= 100; ++s) scores.push_back(s);
     LoadTestData(DataWithScores(scores, 100));
@@ -342,7 +342,7 @@ void SetTwelveGrades() {
     for (int s = 1; s <= 11; ++s) d.grade_cutoffs[s] = cut[s - 1];
 }
 
-TEST(Grades, OfPercentagesOnEachScale) {
+TEST(AnalysisGrades, OfPercentagesOnEachScale) {
     LoadTestData(DataWithScores({1}, 1));
     DataSet& d = ds();
     EXPECT_EQ(GradeOfPercentage(50.0), "");
@@ -367,7 +367,7 @@ TEST(Grades, OfPercentagesOnEachScale) {
     EXPECT_EQ(GradeOfPercentage(49.0), "F ");
 }
 
-TEST(Grades, CountsAndCutOffsReadFromTheDialogTexts) {
+TEST(AnalysisGrades, CountsAndCutOffsReadFromTheDialogTexts) {
     std::vector<int> scores;
     for (int s : {90, 61, 60, 90, 100}) scores.push_back(s);
     LoadTestData(DataWithScores(scores, 100));
@@ -403,7 +403,7 @@ TEST(Grades, CountsAndCutOffsReadFromTheDialogTexts) {
     EXPECT_EQ(ar().grade_counts[4], 2);
 }
 
-TEST(Grades, NoCategoriesLeavesGradesEmptyAndBandGradesAlone) {
+TEST(AnalysisGrades, NoCategoriesLeavesGradesEmptyAndBandGradesAlone) {
     LoadWorkedExample();
     ds().examinees[1].band68_lower_grade = "X ";
     Analyze();
@@ -412,7 +412,7 @@ TEST(Grades, NoCategoriesLeavesGradesEmptyAndBandGradesAlone) {
     EXPECT_EQ(ds().examinees[1].band68_lower_grade, "X ");
 }
 
-TEST(Grades, BandGradesOnPassFail) {
+TEST(AnalysisGrades, BandGradesOnPassFail) {
     // 4 of 4 items and 3 of 4: with the SEM of these data the lower 68%
     // limit of the examinee at 75% falls below 70.
     LoadTestData(DataWithScores({3, 4, 0, 1, 2, 3, 1}, 4));
@@ -428,7 +428,7 @@ TEST(Grades, BandGradesOnPassFail) {
     EXPECT_EQ(c.band68_upper_grade, "P ");
 }
 
-TEST(ItemStatistics, ItemsEverybodyAndNobodyAnsweredCorrectly) {
+TEST(AnalysisItemStatistics, ItemsEverybodyAndNobodyAnsweredCorrectly) {
     // Item 1: everybody right; item 4: nobody.
     TestData t;
     t.key = "1111";
@@ -457,7 +457,7 @@ TEST(ItemStatistics, ItemsEverybodyAndNobodyAnsweredCorrectly) {
     EXPECT_TRUE(AllStoredResultsFinite());
 }
 
-TEST(ItemStatistics, SplitHalfWithoutVarianceIsZero) {
+TEST(AnalysisItemStatistics, SplitHalfWithoutVarianceIsZero) {
     TestData t;
     t.key = "111";
     t.rows = {"111", "112", "121", "222", "211"};
@@ -471,7 +471,7 @@ TEST(ItemStatistics, SplitHalfWithoutVarianceIsZero) {
     EXPECT_EQ(ar().split_half_odd_even, 0.0);  // the even half is item 2 alone
 }
 
-TEST(ItemStatistics, TwoItemsGiveZeroKr20IfDeleted) {
+TEST(AnalysisItemStatistics, TwoItemsGiveZeroKr20IfDeleted) {
     TestData t;
     t.key = "11";
     t.rows = {"11", "12", "21", "22", "11", "21"};
@@ -486,7 +486,7 @@ TEST(ItemStatistics, TwoItemsGiveZeroKr20IfDeleted) {
     EXPECT_TRUE(AllStoredResultsFinite());
 }
 
-TEST(ItemStatistics, Kr20RoundingAboveOneIsHeldAtOne) {
+TEST(AnalysisItemStatistics, Kr20RoundingAboveOneIsHeldAtOne) {
     // Every item answered correctly by exactly the same examinees: KR-20 is
     // 1 in exact arithmetic. For these sizes the evaluation with stored
     // doubles gives 1 + 2^-52 (worked out by hand-written loops of the same
@@ -519,7 +519,7 @@ std::string FailureOf(const AnalysisInputs& in = {}) {
     return "no error";
 }
 
-TEST(Failures, EachSourceNamesItsCause) {
+TEST(AnalysisFailures, EachSourceNamesItsCause) {
     LoadTestData(DataWithScores({2, 2, 2}, 3));
     EXPECT_NE(FailureOf().find("same raw score"), std::string::npos) << FailureOf();
     EXPECT_TRUE(std::isfinite(ar().test_mean));
@@ -566,7 +566,7 @@ TEST(Failures, EachSourceNamesItsCause) {
         << FailureOf();
 }
 
-TEST(Failures, TextsThatAreNotNumbers) {
+TEST(AnalysisFailures, TextsThatAreNotNumbers) {
     LoadWorkedExample();
     AnalysisInputs in;
     in.group_bottom_text = "abc";
@@ -584,7 +584,7 @@ TEST(Failures, TextsThatAreNotNumbers) {
     EXPECT_THROW(Analyze(cut), ConversionError);
 }
 
-TEST(Failures, IncompleteBetaConditions) {
+TEST(AnalysisFailures, IncompleteBetaConditions) {
     try {
         IncompleteBeta(5000, 0.5, 1.5);
         FAIL() << "accepted x = 1.5";
