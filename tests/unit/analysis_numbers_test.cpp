@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "analysis/incomplete_beta.h"
 #include "analysis/item_statistics.h"
 #include "analysis/number_format.h"
 #include "analysis/numerics.h"
@@ -142,6 +145,42 @@ TEST(AnalysisRounding, NominalGroupSizesAt27Percent) {
     // In double arithmetic the product would be exactly 40.5 and round to 40.
     volatile double product = 150 * share;
     EXPECT_EQ(product, 40.5);
+}
+
+}  // namespace
+}  // namespace qex
+
+namespace qex {
+namespace {
+
+// Reference values from R: pbeta(x, a, b) and lgamma(x). The continued
+// fraction stops once a term changes it by less than 3e-7 of its value.
+TEST(AnalysisIncompleteBeta, AgreesWithR) {
+    struct Case {
+        double a, b, x, value;
+    };
+    const Case cases[] = {
+        {5000, 0.5, 0.9999, 0.31731050725795373},
+        {5000, 0.5, 0.999, 0.0015615791602892829},
+        {5000, 0.5, 0.99, 1.1849636488949217e-23},
+        {5000, 0.5, 0.9, 4.1123160890499728e-231},
+        {2, 3, 0.4, 0.52480000000000004},
+        {0.5, 0.5, 0.3, 0.36901011956554525},
+        {10, 20, 0.6, 0.99847777782691294},
+        {5000, 0.5, 0.8, 0.0},  // underflows to 0 without an error
+        {5000, 0.5, 0.0, 0.0},
+        {5000, 0.5, 1.0, 1.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(IncompleteBeta(c.a, c.b, c.x), c.value, 3e-7 * c.value)
+            << c.a << " " << c.b << " " << c.x;
+    struct Gamma {
+        double x, value;
+    };
+    for (Gamma g : {Gamma{0.5, 0.57236494292470008}, Gamma{1, 0}, Gamma{2.5, 0.28468287047291918},
+                    Gamma{10, 12.801827480081469}, Gamma{5000, 37582.626315685353},
+                    Gamma{5000.5, 37586.884887281063}})
+        EXPECT_NEAR(LogGamma(g.x), g.value, 2e-10 * std::max(1.0, g.value)) << g.x;
 }
 
 }  // namespace
