@@ -509,6 +509,45 @@ TEST(AnalysisItemStatistics, Kr20RoundingAboveOneIsHeldAtOne) {
     }
 }
 
+TEST(AnalysisOptionCounts, WholeGroupAndGroupsWithMissingAndZeroResponses) {
+    // Scores 3, 2, 1, 0, 3: upper group (cut 3) examinees 1 and 5, lower
+    // group (cut 0) examinee 4.
+    TestData t;
+    t.key = "111";
+    t.rows = {"111", "113", "190", "290", "111"};
+    LoadTestData(t);
+    ds().responses[3][3] = 2;
+    Analyze();
+    ASSERT_EQ(ar().high_group_cut, 3);
+    ASSERT_EQ(ar().low_group_cut, 0);
+    const Item_Record& item2 = ds().items[2];
+    EXPECT_EQ(item2.option_count[1], 3);
+    int counted = 0;
+    for (int c = 1; c <= 8; ++c) counted += item2.option_count[c];
+    EXPECT_EQ(counted, 3);  // the two 9s count nowhere
+    EXPECT_EQ(item2.high_option_count[1], 2);
+    EXPECT_EQ(item2.low_option_count[1], 0);
+    EXPECT_DOUBLE_EQ(item2.option_proportion[1], 0.6);
+    EXPECT_EQ(item2.high_option_proportion[1], 1.0);
+    const Item_Record& item3 = ds().items[3];
+    EXPECT_EQ(item3.option_count[1], 2);
+    EXPECT_EQ(item3.option_count[2], 1);
+    EXPECT_EQ(item3.option_count[3], 1);  // the 0 of examinee 4 counts nowhere
+    EXPECT_EQ(item3.low_option_count[3], 0);
+
+    // Right/wrong data: 1 counts as RIGHT (entry 1), 0 as WRONG (entry 2).
+    ds().right_wrong_data = true;
+    Analyze();
+    EXPECT_EQ(ds().items[3].option_count[1], 2);
+    EXPECT_EQ(ds().items[3].option_count[2], 1);
+    EXPECT_EQ(ds().items[3].low_option_count[2], 1);
+    EXPECT_DOUBLE_EQ(ds().items[3].low_option_proportion[2], 1.0);
+    for (int c = 3; c <= 8; ++c) {
+        EXPECT_EQ(ds().items[3].option_count[c], 0);
+        EXPECT_EQ(ds().items[3].option_proportion[c], 0.0);
+    }
+}
+
 // Runs the analysis and returns the message of the AnalysisError it throws.
 std::string FailureOf(const AnalysisInputs& in = {}) {
     try {
