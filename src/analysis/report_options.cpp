@@ -73,8 +73,12 @@ void PageHeader(const DataSet& d, const ReportLayout& layout, int page, bool ope
 
 void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& layout,
                ReportLines& out) {
+    // Key and number of options by item number from the data set (the same
+    // values the item order refreshed into the record).
+    const int key = d.item_key[item.number];
+    const int options = d.item_num_options[item.number];
     // Cells: option 1 always, then every further option the item has.
-    int last = item.num_options < kMaxOptionSlots ? item.num_options : kMaxOptionSlots;
+    int last = options < kMaxOptionSlots ? options : kMaxOptionSlots;
     if (last < 1) last = 1;
     const bool old = layout.old_options_columns;
     const int count_width = old ? 4 : 5;
@@ -85,8 +89,7 @@ void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& la
     std::string low = old ? "      Low Group" : "     Low  ";
     std::string diff = old ? "     Difference" : "     Diff ";
     for (int c = 1; c <= last; ++c) {
-        const bool keyed =
-            item.key == c || item.key == 9 || (d.right_wrong_data && c == 2 && item.key == 0);
+        const bool keyed = key == c || key == 9 || (d.right_wrong_data && c == 2 && key == 0);
         total += RightAligned(FormatInt(item.option_count[c]), count_width) + (keyed ? "*" : " ") +
                  "(" + ReportFixed(item.option_proportion[c], 3) + ")";
         high += RightAligned(FormatInt(item.high_option_count[c]), count_width) + " (" +
@@ -96,8 +99,7 @@ void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& la
         const ext x =
             static_cast<ext>(item.high_option_proportion[c]) - item.low_option_proportion[c];
         std::string mark;
-        if (x >= 0 && x > item.discrimination && item.key != c &&
-            layout.options_discrimination_marks) {
+        if (x >= 0 && x > item.discrimination && key != c && layout.options_discrimination_marks) {
             mark = "#(";
         } else if (x >= 0) {
             mark = " (";

@@ -172,5 +172,38 @@ TEST_F(SampleReports, SampleThree) {
     ExpectGolden(Sample3(), "sample3_full.txt");
 }
 
+// The older programs on the first sample: the sections they leave out and
+// the texts they print instead.
+TEST_F(SampleReports, OlderProgramsOnSampleOne) {
+    auto has = [](const ReportLines& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    SelectEdition(EditionId::QEX425);
+    ReportLines full = Sample1().full_results;
+    EXPECT_FALSE(has(full, "Frequency Table"));
+    EXPECT_FALSE(
+        has(full, "Split-Half (1st/ 2nd) Reliability = 0.429 (with Spearman-Brown = 0.601)"));
+    EXPECT_TRUE(has(full, "Table of Specifications Analysis"));
+    EXPECT_TRUE(has(full, "ITEMS INCLUDED:"));
+    EXPECT_TRUE(
+        has(full, "* is keyed answer, # is option that discriminates better than keyed answer"));
+    EXPECT_TRUE(has(full, "Item   Group     Option 1    Option 2    Option 3    Option 4  "));
+
+    SetUp();
+    SelectEdition(EditionId::QEX330);
+    full = Sample1().full_results;
+    EXPECT_TRUE(has(full, "Content Area Analysis"));
+    EXPECT_FALSE(has(full, "CONTENT AND COGNITIVE COMBINED ANALYSIS:"));
+    EXPECT_FALSE(has(full, "ITEMS INCLUDED:"));
+    EXPECT_FALSE(
+        has(full, "* is keyed answer, # is option that discriminates better than keyed answer"));
+    EXPECT_TRUE(
+        has(full, "Item Frequencies and Percentages (* indicates correct answer) -- page1"));
+    EXPECT_TRUE(
+        has(full, "Item Frequencies and Percentages (* indicates correct answer) -- page 5"));
+    EXPECT_TRUE(has(full, "Bar Chart for Correct Answer Usage"));
+    EXPECT_TRUE(has(full, std::string(34, '*')));
+}
+
 }  // namespace
 }  // namespace qex::report_test

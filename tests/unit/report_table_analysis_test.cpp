@@ -51,7 +51,9 @@ TEST_F(TableAnalysis, AreaRowLineCountsByListLength) {
             EXPECT_EQ(i == 0 ? "Area                   0.500        " : std::string(36, ' '),
                       rows[i].substr(0, 36));
         }
-        if (!rows.empty()) EXPECT_EQ(list, joined);
+        if (!rows.empty()) {
+            EXPECT_EQ(list, joined);
+        }
     }
     // 60 items: 170 characters, no row at all.
     EXPECT_EQ(170u, List(1, 60).size());
