@@ -28,10 +28,19 @@ struct KeyHash {
 // Bounded: a long run of distinct values starts the cache afresh.
 constexpr std::size_t kMaxCached = 1 << 14;
 
+std::unordered_map<Key, std::string, KeyHash>& Cache() {
+    static std::unordered_map<Key, std::string, KeyHash> cache;
+    return cache;
+}
+
 }  // namespace
 
+void ForgetReportNumbers() {
+    Cache().clear();
+}
+
 std::string CachedSignificant(double value, int precision, int decimals) {
-    static std::unordered_map<Key, std::string, KeyHash> cache;
+    auto& cache = Cache();
     const Key key{std::bit_cast<std::uint64_t>(value), precision, decimals, DecimalSeparator()};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;

@@ -16,6 +16,9 @@ namespace qex {
 // proportions) tens of thousands of times, and the exact rounding is costly.
 std::string CachedSignificant(double value, int precision, int decimals);
 
+// Forgets the remembered numbers; each analysis's report text starts afresh.
+void ForgetReportNumbers();
+
 // A fixed-point number of the report text: rounded to 9 significant digits,
 // then written with exactly `decimals` decimals.
 inline std::string ReportFixed(double value, int decimals) {

@@ -1,6 +1,7 @@
 #include "analysis/report_text.h"
 
 #include "analysis/analysis_results.h"
+#include "analysis/report_numbers.h"
 
 namespace qex {
 
@@ -24,6 +25,7 @@ ReportLines FullResultsLines(const ReportLines& quick_examinee_lines,
 }
 
 ReportText WriteReportText(const ReportInputs& inputs) {
+    ForgetReportNumbers();
     ReportText text;
     text.quick_examinees = QuickExamineeLines(inputs.cutoff_texts);
     text.quick_items = QuickItemLines();
