@@ -152,6 +152,7 @@ public:
     void SampleDataSet11Click();
     void SampleDataSet21Click();
     void SampleDataSet31Click();
+    void RestoreTwelveGradeDefaults();
     void HowtoSpeciallsaveSPSSfiles1Click();
     void Acknowledgements1Click();
     void License1Click();

@@ -1,12 +1,16 @@
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/report_text.h"
+#include "editor/answer_form.h"
 #include "dataset/data_set.h"
 #include "editor/disc_form.h"
 #include "editor/grade_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
+#include "mainwindow/results_form.h"
 
 namespace qex {
 
@@ -19,6 +23,23 @@ std::string EditText(const ui::Form* f, const char* name, const std::string& fal
     const ui::Control* c = f->Find(name);
     if (c == nullptr || c->GetKind() != ui::Kind::Edit) return fallback;
     return static_cast<const ui::Edit*>(c)->Text();
+}
+
+// The rows of the alternative-answer grid as they stand.
+std::vector<AlternativeAnswerRow> AlternativeRows() {
+    std::vector<AlternativeAnswerRow> rows;
+    const ui::Form* answers = W().AnswerForm;
+    if (answers == nullptr) return rows;
+    const ui::Control* c = answers->Find("StringGrid1");
+    if (c == nullptr || c->GetKind() != ui::Kind::StringGrid) return rows;
+    const auto* grid = static_cast<const ui::StringGrid*>(c);
+    const int count = ds().num_alternative_items;
+    for (int r = 0; r < count; ++r) {
+        AlternativeAnswerRow row;
+        for (int col = 0; col < static_cast<int>(row.size()); ++col) row[static_cast<std::size_t>(col)] = grid->Cell(col, r);
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 AnalysisInputs ReadInputsFromDialogs() {
@@ -49,8 +70,16 @@ void TZelForm::btn_analyzeClick() {
         ViewGradeReports1.SetEnabled(d.num_examinees <= 200);
         memo_results.Clear();
         memo_items.Clear();
-        RunAnalysisComputation(ReadInputsFromDialogs());
+        const AnalysisInputs inputs = ReadInputsFromDialogs();
+        RunAnalysisComputation(inputs);
         ApplyReportOrders();
+        ReportInputs report_inputs;
+        report_inputs.cutoff_texts = inputs.cutoff_texts;
+        report_inputs.alternative_rows = AlternativeRows();
+        ReportText text = WriteReportText(report_inputs);
+        memo_results.SetLines(std::move(text.quick_examinees));
+        memo_items.SetLines(std::move(text.quick_items));
+        W().ResultsForm->results_box.SetLines(std::move(text.full_results));
         RestoreEntryOrders();
     } catch (const std::exception&) {
         // A failed analysis leaves a mix of old and new results: nothing may

@@ -5,12 +5,39 @@
 
 namespace qex {
 
-// The full-results window.
+// The full-results window: the full results text of the last analysis.
 class TResultsForm : public ui::Form {
 public:
-    TResultsForm() : ui::Form("TResultsForm", "View Results") {}
+    TResultsForm();
 
+    ui::Memo results_box{*this, "results_box"};
+    ui::Label Label1{*this, "Label1",
+                     "Note that you can print this screen from the File Menu, but the formatting "
+                     "will be better (e.g., page breaks) if you save the file and then print from a "
+                     "Text Editor (such as NotePad).  Any editing changes you make here WILL print, "
+                     "but will NOT be saved."};
     ui::Button btn_grades{*this, "btn_grades", "Bar Chart for Grades"};
+    ui::Button btn_bar{*this, "btn_bar", "Bar Chart for Scores"};
+    ui::Button btn_hist{*this, "btn_hist", "Histogram for Scores"};
+    ui::Button BitBtn1{*this, "BitBtn1", "&Close"};
+
+    ui::MenuItem File1{*this, "File1", "File"};
+    ui::MenuItem Save1{*this, "Save1", "Save", &File1};
+    ui::MenuItem Print1{*this, "Print1", "Print", &File1};
+    ui::MenuItem Exit1{*this, "Exit1", "Exit", &File1};
+    ui::MenuItem Edit1{*this, "Edit1", "Edit"};
+    ui::MenuItem Cut1{*this, "Cut1", "Cut", &Edit1};
+    ui::MenuItem Copy1{*this, "Copy1", "Copy", &Edit1};
+    ui::MenuItem Paste1{*this, "Paste1", "Paste", &Edit1};
+    ui::MenuItem Format1{*this, "Format1", "Format"};
+    ui::MenuItem Font1{*this, "Font1", "Font", &Format1};
+
+    void BitBtn1Click() {}
+    void Exit1Click() { Close(); }
+    void Save1Click();
+
+private:
+    void LayOut();
 };
 
 }  // namespace qex
