@@ -42,6 +42,8 @@ Edition MakeQex() {
     e.old_validation_texts = false;
     e.has_open_v330_command = true;
     e.close_cancel_shortcut = "";
+    e.table_items_per_grid = 34;
+    e.has_table_reset_button = true;
     return e;
 }
 
@@ -67,6 +69,8 @@ Edition MakeQex425() {
     e.items_change_fills_include = true;
     e.validation_fills_include = false;
     e.close_cancel_shortcut = "Ctrl+X";
+    e.table_items_per_grid = 30;
+    e.has_table_reset_button = false;
     e.report.examinee_heading_without_set = true;
     e.report.narrow_item_summary = true;
     e.report.frequency_table = false;

@@ -102,6 +102,10 @@ struct Edition {
     bool has_open_v330_command;
     std::string close_cancel_shortcut;  // "&Close (Cancel)"
 
+    // Settings windows
+    int table_items_per_grid;     // items in each of the three table-of-specifications grids
+    bool has_table_reset_button;  // "Reset Screen" in the table-of-specifications window
+
     // Report text of the analysis
     ReportLayout report;
 };

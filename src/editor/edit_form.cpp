@@ -4,6 +4,7 @@
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
+#include "editor/rulers.h"
 #include "editor/table_form.h"
 #include "editor/validation.h"
 #include "mainwindow/main_form.h"
@@ -45,6 +46,7 @@ TEditForm::TEditForm()
     InsertKORVEXdata1.Hide();
     SecretSetupVQH11.Hide();
     SetTableofSpecifications1.SetEnabled(false);
+    ShowDesignRulers(*this);
     ApplyEdition();
     WireHandlers();
 }

@@ -1,9 +1,89 @@
+#include <array>
+#include <string>
+
+#include "dataset/data_set.h"
+#include "editor/answer_form.h"
 #include "editor/edit_form.h"
+#include "editor/table_form.h"
+#include "editor/validation.h"
+#include "mainwindow/program_windows.h"
+#include "platform/application.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TEditForm::SetTableofSpecifications1Click() {}
-void TEditForm::SetAlternativeCorrectAnswers1Click() {}
+void TEditForm::SetTableofSpecifications1Click() {
+    TTableForm& t = *W().TableForm;
+    t.LayOutItemGrids(ds().num_items);
+    ds().table_pending = true;
+    while (ds().table_pending) t.ShowModal();
+}
+
+namespace {
+
+// Column headings of the answer grid, three lines each.
+const std::array<std::array<const char*, 3>, 11> kAnswerHeadings = {{
+    {"", "Item", "Number"},
+    {"Number", "of", "Options"},
+    {"Correct", "Answer", "in Key"},
+    {"2nd", "Correct", "Answer"},
+    {"3rd", "Correct", "Answer"},
+    {"4th", "Correct", "Answer"},
+    {"5th", "Correct", "Answer"},
+    {"6th", "Correct", "Answer"},
+    {"7th", "Correct", "Answer"},
+    {"8th", "Correct", "Answer"},
+    {"9th", "Correct", "Answer"},
+}};
+
+std::string CharText(const std::string& s, int pos) {
+    if (pos < 1 || pos > static_cast<int>(s.size())) return {};
+    return std::string(1, s[static_cast<std::size_t>(pos - 1)]);
+}
+
+}  // namespace
+
+void TEditForm::SetAlternativeCorrectAnswers1Click() {
+    if (W().AnswerForm == nullptr) return;
+    TAnswerForm& a = *W().AnswerForm;
+    DataSet& d = ds();
+    bool error = false;
+    ValidateEditorData(error);
+    if (error) return;
+
+    // Every alternative set earlier is dropped from scoring until the next OK.
+    for (int i = 1; i <= d.num_items; ++i) {
+        for (int slot = 1; slot <= kMaxAccepted; ++slot)
+            d.accepted_answers[i][slot] = d.item_key[i];
+    }
+    int r = 0;
+    for (int i = 1; i <= d.num_items; ++i) {
+        const std::string code = CharText(d.include, i);
+        if (code != "A" && code != "a") continue;
+        a.StringGrid1.SetRowCount(r + 1);
+        a.StringGrid1.SetCell(0, r, std::to_string(i));
+        a.StringGrid1.SetCell(1, r, CharText(d.options, i));
+        a.StringGrid1.SetCell(2, r, CharText(d.answer_key, i));
+        ++r;
+    }
+    if (r == 0) {
+        ui::ShowMessage("No items were flagged with an A in the INCLUDE ITEM? line");
+        return;
+    }
+    d.num_alternative_items = r;
+    a.SetShownColumns(d.max_item_options + 2);
+    if (d.max_item_options >= 2) {
+        for (int c = 0; c <= 10; ++c) {
+            if (c >= 4 && d.max_item_options <= c - 2) continue;
+            for (int line = 0; line < 3; ++line) {
+                a.titlegrid.SetCell(
+                    c, line,
+                    kAnswerHeadings[static_cast<std::size_t>(c)][static_cast<std::size_t>(line)]);
+            }
+        }
+    }
+    d.alt_dialog_pending = true;
+    if (!d.show_alt_dialog) return;
+    while (ds().alt_dialog_pending) a.ShowModal();
+}
 
 }  // namespace qex

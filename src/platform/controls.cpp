@@ -192,17 +192,40 @@ void StringGrid::SetRowCount(int r) {
 }
 
 void StringGrid::Resize() {
-    cells_.resize(static_cast<std::size_t>(rows_));
-    for (auto& row : cells_) row.resize(static_cast<std::size_t>(cols_));
+    const auto rows = static_cast<std::size_t>(rows_);
+    const auto cols = static_cast<std::size_t>(cols_);
+    if (!keeps_outside_cells) {
+        cells_.resize(rows);
+        for (auto& row : cells_) row.resize(cols);
+        return;
+    }
+    if (cells_.size() < rows) cells_.resize(rows);
+    for (auto& row : cells_) {
+        if (row.size() < cols) row.resize(cols);
+    }
 }
 
 std::string StringGrid::Cell(int col, int row) const {
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return {};
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    if (col < 0 || row < 0) return {};
+    if (!keeps_outside_cells && (col >= cols_ || row >= rows_)) return {};
+    const auto r = static_cast<std::size_t>(row);
+    const auto c = static_cast<std::size_t>(col);
+    if (r >= cells_.size() || c >= cells_[r].size()) return {};
+    return cells_[r][c];
 }
 
 void StringGrid::SetCell(int col, int row, const std::string& text) {
-    if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+    if (col < 0 || row < 0) return;
+    if (col >= cols_ || row >= rows_) {
+        // Outside cells are held only within a sane bound.
+        if (!keeps_outside_cells || col >= 1000 || row >= 100000) return;
+        const auto r = static_cast<std::size_t>(row);
+        if (cells_.size() <= r) cells_.resize(r + 1);
+        auto& cells_row = cells_[r];
+        if (cells_row.size() <= static_cast<std::size_t>(col)) {
+            cells_row.resize(static_cast<std::size_t>(col) + 1);
+        }
+    }
     cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
     Notify();
 }

@@ -193,6 +193,11 @@ public:
     void SetCell(int col, int row, const std::string& text);
     std::vector<int> col_widths;  // pixels per column; empty = default
     Handler OnCellEdited;
+    // Keeps the texts of cells outside the current size and takes writes there,
+    // as the window library's string grid does: a grid made smaller and then
+    // larger again shows its old texts. A front end shows only the cells inside
+    // the size.
+    bool keeps_outside_cells = false;
 
 private:
     void Resize();

@@ -1,0 +1,370 @@
+#include "editor/table_form.h"
+
+#include <algorithm>
+#include <array>
+
+#include "dataset/data_set.h"
+#include "dataset/edition.h"
+#include "dataset/text_convert.h"
+#include "platform/application.h"
+
+namespace qex {
+
+namespace {
+
+constexpr int kCellWidth = 26;
+constexpr int kRowHeight = 22;
+
+template <typename T, std::size_t N>
+T& Pick(const std::array<T*, N>& controls, int i) {
+    return *controls.at(static_cast<std::size_t>(i));
+}
+
+}  // namespace
+
+TTableForm::TTableForm() : ui::Form("TTableForm", "Table of Specifications") {
+    LayOut();
+    rdo_ca0.SetChecked(true);
+    rdo_cs0.SetChecked(true);
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        ContentAreaName(i).SetEnabled(false);
+        CognitiveLevelName(i).SetEnabled(false);
+    }
+    for (ui::Label* l :
+         {&lbl_content1, &lbl_content2, &lbl_content3, &lbl_content4, &lbl_content5, &lbl_content6,
+          &lbl_skill1, &lbl_skill2, &lbl_skill3, &lbl_skill4, &lbl_skill5, &lbl_skill6}) {
+        l->SetEnabled(false);
+    }
+    for (ui::StringGrid* g : {&StringGrid1, &StringGrid2, &StringGrid3}) {
+        g->keeps_outside_cells = true;
+        g->fixed_rows = 1;
+        g->fixed_cols = 0;
+        g->SetRowCount(3);
+        g->SetColCount(ItemsPerGrid());
+        g->col_widths.assign(static_cast<std::size_t>(ItemsPerGrid()), kCellWidth);
+    }
+    N1.is_separator = true;
+    N2.is_separator = true;
+    BitBtn2.is_default = true;
+    BitBtn1.is_cancel = true;
+    const bool reset_button = CurrentEdition().has_table_reset_button;
+    btn_reset.SetVisible(reset_button);
+    btn_reset.SetEnabled(reset_button);
+    LayOutItemGrids(0);
+    WireHandlers();
+}
+
+int TTableForm::ItemsPerGrid() const {
+    return CurrentEdition().table_items_per_grid;
+}
+
+int TTableForm::ItemCapacity() const {
+    return std::min({3 * ItemsPerGrid(), CurrentEdition().max_items, kMaxItems});
+}
+
+void TTableForm::LayOut() {
+    const int grid_width = ItemsPerGrid() * kCellWidth + 4;
+    const int grid_left = 118;
+    client_width = grid_left + grid_width + 8;
+    client_height = 520;
+    Label21.bounds = {8, 8, 700, 20};
+    GroupBox1.bounds = {8, 34, 262, 52};
+    GroupBox2.bounds = {8, 92, 262, 52};
+    int x = 10;
+    for (int n = 0; n <= kMaxTableDims; ++n) {
+        ContentAreaButton(n).bounds = {x, 22, 34, 22};
+        CognitiveLevelButton(n).bounds = {x, 22, 34, 22};
+        x += 35;
+    }
+    const int names_width = (client_width - 286 - 16) / 2;
+    GroupBox3.bounds = {286, 34, names_width, 200};
+    GroupBox4.bounds = {286 + names_width + 8, 34, names_width, 200};
+    const std::array<ui::Label*, 7> area_labels = {nullptr,       &lbl_content1, &lbl_content2,
+                                                   &lbl_content3, &lbl_content4, &lbl_content5,
+                                                   &lbl_content6};
+    const std::array<ui::Label*, 7> level_labels = {
+        nullptr, &lbl_skill1, &lbl_skill2, &lbl_skill3, &lbl_skill4, &lbl_skill5, &lbl_skill6};
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        const int y = 22 + (i - 1) * 29;
+        Pick(area_labels, i).bounds = {8, y + 3, 112, 20};
+        ContentAreaName(i).bounds = {122, y, names_width - 130, 24};
+        Pick(level_labels, i).bounds = {8, y + 3, 112, 20};
+        CognitiveLevelName(i).bounds = {122, y, names_width - 130, 24};
+    }
+    BitBtn2.bounds = {8, 160, 80, 30};
+    BitBtn1.bounds = {96, 160, 80, 30};
+    btn_reset.bounds = {184, 160, 86, 30};
+
+    const std::array<ui::Label*, 3> items = {&lbl_item1, &lbl_item2, &lbl_item3};
+    const std::array<ui::Label*, 3> areas = {&lbl_ca1, &lbl_ca2, &lbl_ca3};
+    const std::array<ui::Label*, 3> levels = {&lbl_cs1, &lbl_cs2, &lbl_cs3};
+    const std::array<ui::StringGrid*, 3> grids = {&StringGrid1, &StringGrid2, &StringGrid3};
+    for (int g = 0; g < 3; ++g) {
+        const int y = 250 + g * 88;
+        Pick(items, g).bounds = {8, y + 2, 106, 20};
+        Pick(areas, g).bounds = {8, y + 2 + kRowHeight, 106, 20};
+        Pick(levels, g).bounds = {8, y + 2 + 2 * kRowHeight, 106, 20};
+        Pick(grids, g).bounds = {grid_left, y, grid_width, 3 * kRowHeight + 6};
+    }
+}
+
+void TTableForm::WireHandlers() {
+    rdo_ca0.OnClick = [this] { rdo_ca0Click(); };
+    rdo_ca1.OnClick = [this] { rdo_ca1Click(); };
+    rdo_ca2.OnClick = [this] { rdo_ca2Click(); };
+    rdo_ca3.OnClick = [this] { rdo_ca3Click(); };
+    rdo_ca4.OnClick = [this] { rdo_ca4Click(); };
+    rdo_ca5.OnClick = [this] { rdo_ca5Click(); };
+    rdo_ca6.OnClick = [this] { rdo_ca6Click(); };
+    rdo_cs0.OnClick = [this] { rdo_cs0Click(); };
+    rdo_cs1.OnClick = [this] { rdo_cs1Click(); };
+    rdo_cs2.OnClick = [this] { rdo_cs2Click(); };
+    rdo_cs3.OnClick = [this] { rdo_cs3Click(); };
+    rdo_cs4.OnClick = [this] { rdo_cs4Click(); };
+    rdo_cs5.OnClick = [this] { rdo_cs5Click(); };
+    rdo_cs6.OnClick = [this] { rdo_cs6Click(); };
+    BitBtn2.OnClick = [this] { BitBtn2Click(); };
+    BitBtn1.OnClick = [this] { BitBtn1Click(); };
+    btn_reset.OnClick = [this] { btn_resetClick(); };
+    CloseCancel1.OnClick = [this] { CloseCancel1Click(); };
+    CloseSave1.OnClick = [this] { CloseSave1Click(); };
+    Reset1.OnClick = [this] { Reset1Click(); };
+    UseadefaultsetofSpecifications1.OnClick = [this] { UseadefaultsetofSpecifications1Click(); };
+    UseKnowledgeBeyondKnowledge1.OnClick = [this] { UseKnowledgeBeyondKnowledge1Click(); };
+    UseBloomsTaxonomy1.OnClick = [this] { UseBloomsTaxonomy1Click(); };
+    UseUseGagnesTaxonomy1.OnClick = [this] { UseUseGagnesTaxonomy1Click(); };
+    OosterhofsTaxonomy1.OnClick = [this] { OosterhofsTaxonomy1Click(); };
+}
+
+ui::RadioButton& TTableForm::ContentAreaButton(int n) {
+    const std::array<ui::RadioButton*, 7> b = {&rdo_ca0, &rdo_ca1, &rdo_ca2, &rdo_ca3,
+                                               &rdo_ca4, &rdo_ca5, &rdo_ca6};
+    return Pick(b, n);
+}
+
+ui::RadioButton& TTableForm::CognitiveLevelButton(int n) {
+    const std::array<ui::RadioButton*, 7> b = {&rdo_cs0, &rdo_cs1, &rdo_cs2, &rdo_cs3,
+                                               &rdo_cs4, &rdo_cs5, &rdo_cs6};
+    return Pick(b, n);
+}
+
+ui::Edit& TTableForm::ContentAreaName(int i) {
+    const std::array<ui::Edit*, 7> e = {nullptr,       &txt_content1, &txt_content2, &txt_content3,
+                                        &txt_content4, &txt_content5, &txt_content6};
+    return Pick(e, i);
+}
+
+ui::Edit& TTableForm::CognitiveLevelName(int i) {
+    const std::array<ui::Edit*, 7> e = {nullptr,     &txt_skill1, &txt_skill2, &txt_skill3,
+                                        &txt_skill4, &txt_skill5, &txt_skill6};
+    return Pick(e, i);
+}
+
+ui::StringGrid& TTableForm::GridOfItem(int item) {
+    const std::array<ui::StringGrid*, 3> grids = {&StringGrid1, &StringGrid2, &StringGrid3};
+    return Pick(grids, (item - 1) / ItemsPerGrid());
+}
+
+int TTableForm::ColumnOfItem(int item) const {
+    return (item - 1) % ItemsPerGrid();
+}
+
+void TTableForm::ContentAreasChosen(int n) {
+    ds().num_content_areas = n;
+    const std::array<ui::Label*, 7> labels = {nullptr,       &lbl_content1, &lbl_content2,
+                                              &lbl_content3, &lbl_content4, &lbl_content5,
+                                              &lbl_content6};
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        ContentAreaName(i).SetEnabled(i <= n);
+        Pick(labels, i).SetEnabled(i <= n);
+        if (i > n) ContentAreaName(i).SetText("");
+    }
+}
+
+void TTableForm::CognitiveLevelsChosen(int n) {
+    ds().num_cognitive_levels = n;
+    const std::array<ui::Label*, 7> labels = {nullptr,     &lbl_skill1, &lbl_skill2, &lbl_skill3,
+                                              &lbl_skill4, &lbl_skill5, &lbl_skill6};
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        CognitiveLevelName(i).SetEnabled(i <= n);
+        Pick(labels, i).SetEnabled(i <= n);
+        if (i > n) CognitiveLevelName(i).SetText("");
+    }
+}
+
+void TTableForm::ChooseLevelNames(const std::vector<std::string>& names) {
+    const int count = static_cast<int>(names.size());
+    CognitiveLevelButton(count).SetChecked(true);
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        CognitiveLevelName(i).SetText(i <= count ? names[static_cast<std::size_t>(i - 1)] : "");
+    }
+}
+
+void TTableForm::UseKnowledgeBeyondKnowledge1Click() {
+    ChooseLevelNames({"Recall", "Beyond Recall"});
+}
+
+void TTableForm::UseBloomsTaxonomy1Click() {
+    ChooseLevelNames(
+        {"Knowledge", "Comprehension", "Application", "Analysis", "Synthesis", "Evaluation"});
+}
+
+void TTableForm::UseUseGagnesTaxonomy1Click() {
+    ChooseLevelNames({"Verbal Information", "Discriminations", "Concrete Concepts",
+                      "Defined Concepts", "Rules", "Higher Order Rules"});
+}
+
+void TTableForm::OosterhofsTaxonomy1Click() {
+    ChooseLevelNames(
+        {"Declarative Knowledge", "Discriminations", "Concepts", "Rules", "Complex Skills"});
+}
+
+void TTableForm::LayOutItemGrids(int n) {
+    const int per = ItemsPerGrid();
+    // A count that no validation accepted (a damaged file, a field being
+    // typed) is kept within the three grids.
+    n = std::clamp(n, 0, ItemCapacity());
+    const int used = n <= per ? 1 : n <= 2 * per ? 2 : 3;
+    const std::array<ui::StringGrid*, 3> grids = {&StringGrid1, &StringGrid2, &StringGrid3};
+    const std::array<ui::Label*, 9> labels = {&lbl_item1, &lbl_ca1, &lbl_cs1,
+                                              &lbl_item2, &lbl_ca2, &lbl_cs2,
+                                              &lbl_item3, &lbl_ca3, &lbl_cs3};
+    for (int g = 0; g < 3; ++g) {
+        const bool shown = g < used;
+        ui::StringGrid& grid = Pick(grids, g);
+        grid.SetVisible(shown);
+        for (int r = 0; r < 3; ++r) Pick(labels, g * 3 + r).SetVisible(shown);
+        if (!shown) continue;
+        const int columns = std::clamp(n - g * per, 0, per);
+        grid.SetColCount(std::max(columns, 1));
+        for (int c = 0; c < columns; ++c) grid.SetCell(c, 0, std::to_string(g * per + c + 1));
+        if (columns == 0) grid.SetCell(0, 0, "");
+    }
+}
+
+void TTableForm::UseadefaultsetofSpecifications1Click() {
+    rdo_ca2.SetChecked(true);
+    txt_content1.SetText("Chapter 1");
+    txt_content2.SetText("Chapter 2");
+    rdo_cs2.SetChecked(true);
+    txt_skill1.SetText("Recall");
+    txt_skill2.SetText("Beyond Recall");
+    const int per = ItemsPerGrid();
+    const int n = std::clamp(ds().num_items, 0, ItemCapacity());
+    // Each grid is divided into quarters by the number of items it holds.
+    for (int first = 1; first <= n; first += per) {
+        const int m = std::min(per, n - first + 1);
+        const int q = m / 4;
+        for (int j = 1; j <= m; ++j) {
+            const int item = first + j - 1;
+            const int area = j <= m / 2 ? 1 : 2;
+            const int level = (j <= q || (j > m / 2 && j <= m - q)) ? 1 : 2;
+            ui::StringGrid& grid = GridOfItem(item);
+            const int col = ColumnOfItem(item);
+            grid.SetCell(col, 0, std::to_string(item));
+            grid.SetCell(col, 1, std::to_string(area));
+            grid.SetCell(col, 2, std::to_string(level));
+        }
+    }
+}
+
+void TTableForm::CloseSave1Click() {
+    DataSet& d = ds();
+    d.table_pending = false;
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        d.content_area_names[i].clear();
+        d.cognitive_level_names[i].clear();
+    }
+    const int areas = std::clamp(d.num_content_areas, 0, kMaxTableDims);
+    const int levels = std::clamp(d.num_cognitive_levels, 0, kMaxTableDims);
+    for (int i = 1; i <= areas; ++i) {
+        const std::string& t = ContentAreaName(i).Text();
+        d.content_area_names[i] =
+            t.empty() ? "Content Area " + std::to_string(i) : CutText(t, kTableNameLength);
+    }
+    for (int i = 1; i <= levels; ++i) {
+        const std::string& t = CognitiveLevelName(i).Text();
+        d.cognitive_level_names[i] =
+            t.empty() ? "Cognitive Level " + std::to_string(i) : CutText(t, kTableNameLength);
+    }
+    if (d.num_content_areas > 0 || d.num_cognitive_levels > 0) {
+        // Every area cell that is no integer is reported; the other tests stop
+        // at the first error.
+        bool error = false;
+        const int n = std::clamp(d.num_items, 0, ItemCapacity());
+        for (int i = 1; i <= n; ++i) {
+            ui::StringGrid& grid = GridOfItem(i);
+            const int col = ColumnOfItem(i);
+            ItemClassification& ic = d.item_classification[i];
+            const std::string area_text = grid.Cell(col, 1);
+            if (area_text.empty()) {
+                ic.content_area = 0;
+            } else if (const auto v = TryStrToInt(area_text)) {
+                ic.content_area = *v;
+            } else {
+                ui::ShowMessage("One of your Content Areas is not an integer -- check item #" +
+                                std::to_string(i));
+                d.table_pending = true;
+                error = true;
+            }
+            if (!error && ic.content_area > d.num_content_areas) {
+                ui::ShowMessage("One of your Content Areas is out of range -- check item #" +
+                                std::to_string(i));
+                d.table_pending = true;
+                error = true;
+            }
+            const std::string level_text = grid.Cell(col, 2);
+            if (level_text.empty()) {
+                ic.cognitive_level = 0;
+            } else if (!error) {
+                if (const auto v = TryStrToInt(level_text)) {
+                    ic.cognitive_level = *v;
+                } else {
+                    ui::ShowMessage(
+                        "One of your Cognitive Levels is not an integer -- check item #" +
+                        std::to_string(i));
+                    d.table_pending = true;
+                    error = true;
+                }
+            }
+            if (!error && ic.cognitive_level > d.num_cognitive_levels) {
+                ui::ShowMessage("One of your Cognitive Levels is out of range -- check item #" +
+                                std::to_string(i));
+                d.table_pending = true;
+                error = true;
+            }
+        }
+    }
+    Close();
+}
+
+void TTableForm::CloseCancel1Click() {
+    DataSet& d = ds();
+    d.table_pending = false;
+    Close();
+    rdo_ca0.SetChecked(true);
+    rdo_cs0.SetChecked(true);
+    d.num_content_areas = 0;
+    d.num_cognitive_levels = 0;
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        d.content_area_names[i].clear();
+        d.cognitive_level_names[i].clear();
+    }
+}
+
+void TTableForm::Reset1Click() {
+    rdo_ca0.SetChecked(true);
+    rdo_cs0.SetChecked(true);
+    for (int i = 1; i <= kMaxTableDims; ++i) {
+        ContentAreaName(i).SetText("");
+        CognitiveLevelName(i).SetText("");
+    }
+    const int n = std::clamp(ds().num_items, 0, ItemCapacity());
+    LayOutItemGrids(n);
+    for (int item = 1; item <= n; ++item) {
+        GridOfItem(item).SetCell(ColumnOfItem(item), 1, "");
+        GridOfItem(item).SetCell(ColumnOfItem(item), 2, "");
+    }
+}
+
+}  // namespace qex
