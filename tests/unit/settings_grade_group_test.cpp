@@ -221,3 +221,40 @@ TEST_F(SettingsDialogs, GradeDefaultsFileLinesBeyondTheEndReadEmpty) {
 
 }  // namespace
 }  // namespace qex
+
+namespace qex {
+namespace {
+
+// Every control of the settings windows has a place of its own inside its
+// window (or its frame), so that a front end can draw the window as it is.
+TEST(SettingsWindowsLayout, EveryControlLiesInsideItsWindowOrFrame) {
+    ui::HeadlessBackend backend;
+    ui::App().SetBackend(&backend);
+    for (EditionId edition : {EditionId::QEX, EditionId::QEX425}) {
+        StartProgram(EditionFor(edition));
+        for (const char* name : {"TGradeForm", "TDiscForm", "TTableForm", "TAnswerForm"}) {
+            const ui::Form& f = *ui::App().FindForm(name);
+            for (const ui::Control* c : f.Controls()) {
+                if (c->GetKind() == ui::Kind::MenuItem) continue;
+                const ui::Rect& b = c->bounds;
+                int width = f.client_width, height = f.client_height;
+                if (c->Parent() != nullptr) {
+                    width = c->Parent()->bounds.width;
+                    height = c->Parent()->bounds.height;
+                }
+                const std::string what = std::string(name) + "." + c->Name();
+                EXPECT_GT(b.width, 0) << what;
+                EXPECT_GT(b.height, 0) << what;
+                EXPECT_GE(b.left, 0) << what;
+                EXPECT_GE(b.top, 0) << what;
+                EXPECT_LE(b.left + b.width, width) << what;
+                EXPECT_LE(b.top + b.height, height) << what;
+            }
+        }
+        ShutDownProgram();
+    }
+    ui::App().SetBackend(nullptr);
+}
+
+}  // namespace
+}  // namespace qex
