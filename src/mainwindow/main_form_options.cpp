@@ -66,6 +66,9 @@ void TZelForm::SetPercentagesforGrades1Click() {
             d.grades_pass_fail = false;
             d.grades_five = false;
             d.grades_twelve = false;
+            // The dialog shows the scale in force: a scale chosen earlier and
+            // cancelled must not stay on show while OK would store nothing.
+            W().GradeForm->rdo_grade0.SetChecked(true);
         }
     }
     d.dialog_error = true;
@@ -175,6 +178,11 @@ void TZelForm::rdo_use_lettersClick() {
         }
         g.btn_grade_OKClick();
     } else if (d.grades_none) {
+        // All four flags, also when the twelve-category button was already
+        // checked and its handler does not run.
+        d.grades_none = false;
+        d.grades_pass_fail = false;
+        d.grades_five = false;
         d.grades_twelve = true;
         g.rdo_grade12.SetChecked(true);
         g.btn_grade_OKClick();
