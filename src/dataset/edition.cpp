@@ -44,6 +44,7 @@ Edition MakeQex() {
     e.close_cancel_shortcut = "";
     e.table_items_per_grid = 34;
     e.has_table_reset_button = true;
+    e.has_old_table_window = false;
     return e;
 }
 
@@ -101,6 +102,7 @@ Edition MakeQex330() {
     e.include_caption = "Include Item?";
     e.has_length_notes = false;
     e.include_read_only = true;
+    e.has_old_table_window = true;
     e.old_validation_texts = true;
     e.has_open_v330_command = false;
     e.report.old_letter_band_headings = true;

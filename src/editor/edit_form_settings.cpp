@@ -2,6 +2,7 @@
 #include <string>
 
 #include "dataset/data_set.h"
+#include "dataset/edition.h"
 #include "editor/answer_form.h"
 #include "editor/edit_form.h"
 #include "editor/table_form.h"
@@ -13,6 +14,15 @@ namespace qex {
 
 void TEditForm::SetTableofSpecifications1Click() {
     TTableForm& t = *W().TableForm;
+    if (CurrentEdition().has_old_table_window) {
+        // The older window is shown once, with no pending flag.
+        if (ds().num_items < 52) {
+            t.ShowModal();
+        } else {
+            ui::ShowMessage("Sorry, this procedure is only available for up to 51 items");
+        }
+        return;
+    }
     t.LayOutItemGrids(ds().num_items);
     ds().table_pending = true;
     while (ds().table_pending) t.ShowModal();

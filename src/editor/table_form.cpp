@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <string>
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
@@ -22,7 +24,36 @@ T& Pick(const std::array<T*, N>& controls, int i) {
 
 }  // namespace
 
-TTableForm::TTableForm() : ui::Form("TTableForm", "Table of Specifications") {
+namespace {
+
+constexpr int kOldTableItems = 51;
+constexpr int kOldTableAreas = 4;
+constexpr std::size_t kOldAreaNameLength = 20;
+constexpr const char* kOldCountMessage =
+    "Number of CONTENT AREAS must be an integer between 2 and 4";
+
+std::string TwoDigits(int k) {
+    return (k < 10 ? "0" : "") + std::to_string(k);
+}
+
+}  // namespace
+
+TTableForm::TTableForm()
+    : ui::Form("TTableForm", "Table of Specifications"),
+      Reset1(*this, "Reset1", "Reset",
+             CurrentEdition().has_old_table_window ? nullptr : &Options1) {
+    for (int k = 1; k <= kOldTableItems; ++k) {
+        const std::string kk = TwoDigits(k);
+        item_labels_.push_back(std::make_unique<ui::Edit>(*this, "i" + kk));
+        item_areas_.push_back(std::make_unique<ui::Edit>(*this, "i" + kk + "ca"));
+        item_levels_.push_back(std::make_unique<ui::Edit>(*this, "i" + kk + "cs"));
+        ui::Edit& label = ItemLabelEdit(k);
+        label.SetText(std::string("Item") + (k < 10 ? "   " : " ") + std::to_string(k));
+        label.read_only = true;
+        ItemAreaEdit(k).SetEnabled(false);
+        ItemLevelEdit(k).SetEnabled(false);
+    }
+    txt_num_content.SetText("0");
     LayOut();
     rdo_ca0.SetChecked(true);
     rdo_cs0.SetChecked(true);
@@ -51,7 +82,166 @@ TTableForm::TTableForm() : ui::Form("TTableForm", "Table of Specifications") {
     btn_reset.SetVisible(reset_button);
     btn_reset.SetEnabled(reset_button);
     LayOutItemGrids(0);
+    const bool old_window = CurrentEdition().has_old_table_window;
+    std::vector<ui::Control*> newer = {
+        &GroupBox1,    &GroupBox2, &GroupBox4,   &lbl_content5, &txt_content5, &lbl_content6,
+        &txt_content6, &lbl_item1, &lbl_ca1,     &lbl_cs1,      &StringGrid1,  &lbl_item2,
+        &lbl_ca2,      &lbl_cs2,   &StringGrid2, &lbl_item3,    &lbl_ca3,      &lbl_cs3,
+        &StringGrid3,  &BitBtn2,   &BitBtn1,     &btn_reset,    &File1,        &Options1};
+    std::vector<ui::Control*> older = {&Label26, &txt_num_content, &Label1,  &Label2, &Label3,
+                                       &lbl_2i,  &lbl_2ca,         &lbl_2cs, &lbl_3i, &lbl_3ca,
+                                       &lbl_3cs, &Save1,           &Cancel1};
+    for (int k = 1; k <= kOldTableItems; ++k) {
+        older.push_back(&ItemLabelEdit(k));
+        older.push_back(&ItemAreaEdit(k));
+        older.push_back(&ItemLevelEdit(k));
+    }
+    // Controls the running program's window does not have are hidden, and
+    // disabled so that no key reaches them.
+    for (ui::Control* c : old_window ? newer : older) {
+        c->Hide();
+        c->SetEnabled(false);
+    }
+    if (old_window) {
+        Label21.SetCaption(
+            "For each item, indicate its Content Area (1-4) and its Cognitive Level (1=Knowledge "
+            "or 2=Beyond Knowledge)");
+        LayOutOldWindow();
+    }
     WireHandlers();
+}
+
+void TTableForm::LayOutOldWindow() {
+    client_width = 700;
+    client_height = 600;
+    Label21.bounds = {8, 8, 684, 20};
+    Label26.bounds = {8, 40, 60, 20};
+    txt_num_content.bounds = {70, 36, 40, 24};
+    GroupBox3.bounds = {130, 32, 400, 146};
+    for (int i = 1; i <= kOldTableAreas; ++i) {
+        const int y = 22 + (i - 1) * 29;
+        const std::array<ui::Label*, 5> labels = {nullptr, &lbl_content1, &lbl_content2,
+                                                  &lbl_content3, &lbl_content4};
+        Pick(labels, i).bounds = {8, y + 3, 112, 20};
+        ContentAreaName(i).bounds = {122, y, 268, 24};
+    }
+    const std::array<std::array<ui::Label*, 3>, 3> headings = {{{&Label1, &Label2, &Label3},
+                                                                {&lbl_2i, &lbl_2ca, &lbl_2cs},
+                                                                {&lbl_3i, &lbl_3ca, &lbl_3cs}}};
+    for (int column = 0; column < 3; ++column) {
+        const int x = 8 + column * 230;
+        const auto& h = headings[static_cast<std::size_t>(column)];
+        h[0]->bounds = {x, 186, 64, 20};
+        h[1]->bounds = {x + 68, 186, 76, 20};
+        h[2]->bounds = {x + 146, 186, 76, 20};
+        for (int row = 0; row < 17; ++row) {
+            const int k = column * 17 + row + 1;
+            const int y = 208 + row * 22;
+            ItemLabelEdit(k).bounds = {x, y, 64, 21};
+            ItemAreaEdit(k).bounds = {x + 80, y, 40, 21};
+            ItemLevelEdit(k).bounds = {x + 160, y, 40, 21};
+        }
+    }
+}
+
+ui::Edit& TTableForm::ItemLabelEdit(int item) {
+    return *item_labels_.at(static_cast<std::size_t>(item - 1));
+}
+
+ui::Edit& TTableForm::ItemAreaEdit(int item) {
+    return *item_areas_.at(static_cast<std::size_t>(item - 1));
+}
+
+ui::Edit& TTableForm::ItemLevelEdit(int item) {
+    return *item_levels_.at(static_cast<std::size_t>(item - 1));
+}
+
+void TTableForm::txt_num_contentChange() {
+    DataSet& d = ds();
+    const std::array<ui::Label*, 5> labels = {nullptr, &lbl_content1, &lbl_content2, &lbl_content3,
+                                              &lbl_content4};
+    auto enable_names = [&](int count) {
+        for (int i = 1; i <= kOldTableAreas; ++i) {
+            ContentAreaName(i).SetEnabled(i <= count);
+            Pick(labels, i).SetEnabled(i <= count);
+        }
+    };
+    auto enable_items = [&](bool on) {
+        for (int k = 1; k <= kOldTableItems; ++k) {
+            ItemAreaEdit(k).SetEnabled(on);
+            ItemLevelEdit(k).SetEnabled(on);
+        }
+    };
+    if (txt_num_content.Text().empty()) {
+        enable_names(0);
+        enable_items(false);
+        return;
+    }
+    if (const auto v = TryStrToInt(txt_num_content.Text())) {
+        d.num_content_areas = *v;
+    } else {
+        ui::ShowMessage(kOldCountMessage);
+    }
+    const int n = d.num_content_areas;
+    if (n == 0) {
+        txt_num_content.SetText("0");
+        for (int i = 1; i <= kOldTableAreas; ++i) ContentAreaName(i).SetText("");
+        enable_names(0);
+        for (int k = 1; k <= kOldTableItems; ++k) {
+            ItemAreaEdit(k).SetText("");
+            ItemLevelEdit(k).SetText("");
+        }
+        enable_items(false);
+    } else if (n < 0 || n > kOldTableAreas) {
+        txt_num_content.SetText("");
+        ui::ShowMessage(kOldCountMessage);
+    } else {
+        enable_names(n);
+        enable_items(true);
+    }
+}
+
+void TTableForm::ItemEditChange(ui::Edit& edit, int& field, int limit) {
+    if (ds().num_content_areas <= 0) return;
+    if (edit.Text().empty()) {
+        field = 0;
+        return;
+    }
+    const auto v = TryStrToInt(edit.Text());
+    if (v) field = *v;
+    if (!v || *v < 1 || *v > limit) {
+        ui::ShowMessage("Content Area must be between 1 and " + std::to_string(limit));
+        edit.SetText("");
+    }
+}
+
+void TTableForm::ItemAreaChange(int item) {
+    DataSet& d = ds();
+    ItemEditChange(ItemAreaEdit(item), d.item_classification[item].content_area,
+                   d.num_content_areas);
+}
+
+void TTableForm::ItemLevelChange(int item) {
+    DataSet& d = ds();
+    ItemEditChange(ItemLevelEdit(item), d.item_classification[item].cognitive_level,
+                   d.num_cognitive_levels);
+}
+
+void TTableForm::Save1Click() {
+    DataSet& d = ds();
+    d.num_content_areas = TryStrToInt(txt_num_content.Text()).value_or(0);
+    for (int i = 1; i <= kMaxTableDims; ++i) d.content_area_names[i].clear();
+    for (int i = 1; i <= std::min(d.num_content_areas, kOldTableAreas); ++i) {
+        d.content_area_names[i] = CutText(ContentAreaName(i).Text(), kOldAreaNameLength);
+    }
+    Close();
+}
+
+void TTableForm::Cancel1Click() {
+    DataSet& d = ds();
+    Close();
+    d.num_content_areas = 0;
+    for (int i = 1; i <= kMaxTableDims; ++i) d.content_area_names[i].clear();
 }
 
 int TTableForm::ItemsPerGrid() const {
@@ -134,6 +324,13 @@ void TTableForm::WireHandlers() {
     UseBloomsTaxonomy1.OnClick = [this] { UseBloomsTaxonomy1Click(); };
     UseUseGagnesTaxonomy1.OnClick = [this] { UseUseGagnesTaxonomy1Click(); };
     OosterhofsTaxonomy1.OnClick = [this] { OosterhofsTaxonomy1Click(); };
+    txt_num_content.OnChange = [this] { txt_num_contentChange(); };
+    Save1.OnClick = [this] { Save1Click(); };
+    Cancel1.OnClick = [this] { Cancel1Click(); };
+    for (int k = 1; k <= kOldTableItems; ++k) {
+        ItemAreaEdit(k).OnChange = [this, k] { ItemAreaChange(k); };
+        ItemLevelEdit(k).OnChange = [this, k] { ItemLevelChange(k); };
+    }
 }
 
 ui::RadioButton& TTableForm::ContentAreaButton(int n) {
@@ -353,6 +550,16 @@ void TTableForm::CloseCancel1Click() {
 }
 
 void TTableForm::Reset1Click() {
+    if (CurrentEdition().has_old_table_window) {
+        // The count stays until Close; each emptied item edit stores 0.
+        txt_num_content.SetText("");
+        for (int i = 1; i <= kOldTableAreas; ++i) ContentAreaName(i).SetText("");
+        for (int k = 1; k <= kOldTableItems; ++k) {
+            ItemAreaEdit(k).SetText("");
+            ItemLevelEdit(k).SetText("");
+        }
+        return;
+    }
     rdo_ca0.SetChecked(true);
     rdo_cs0.SetChecked(true);
     for (int i = 1; i <= kMaxTableDims; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,30 @@ public:
     ui::Button BitBtn1{*this, "BitBtn1", "Cancel"};
     ui::Button btn_reset{*this, "btn_reset", "Reset Screen"};
 
+    // The older window of the 3.3.0 program: a typed number of areas (up to 4),
+    // two fixed levels and one area and one level edit per item for up to 51
+    // items, stored as they are typed. These controls exist in every program
+    // and are shown only in that one, where the grids, count buttons and
+    // presets above are hidden; the name edits 1 to 4 serve both windows.
+    ui::Label Label26{*this, "Label26", "# Areas"};
+    ui::Edit txt_num_content{*this, "txt_num_content"};
+    ui::Label Label1{*this, "Label1", "Item#"};
+    ui::Label Label2{*this, "Label2", "Content Area"};
+    ui::Label Label3{*this, "Label3", "Cognitive Skill"};
+    ui::Label lbl_2i{*this, "lbl_2i", "Item#"};
+    ui::Label lbl_2ca{*this, "lbl_2ca", "Content Area"};
+    ui::Label lbl_2cs{*this, "lbl_2cs", "Cognitive Skill"};
+    ui::Label lbl_3i{*this, "lbl_3i", "Item#"};
+    ui::Label lbl_3ca{*this, "lbl_3ca", "Content Area"};
+    ui::Label lbl_3cs{*this, "lbl_3cs", "Cognitive Skill"};
+
     ui::MenuItem File1{*this, "File1", "File"};
     ui::MenuItem CloseCancel1{*this, "CloseCancel1", "Cancel", &File1};
     ui::MenuItem CloseSave1{*this, "CloseSave1", "Save && Exit (OK)", &File1};
+    ui::MenuItem Save1{*this, "Save1", "Close"};
+    ui::MenuItem Cancel1{*this, "Cancel1", "Cancel"};
     ui::MenuItem Options1{*this, "Options1", "Options"};
-    ui::MenuItem Reset1{*this, "Reset1", "Reset", &Options1};
+    ui::MenuItem Reset1;  // in the Options menu, or on the menu bar of the older window
     ui::MenuItem N1{*this, "N1", "-", &Options1};
     ui::MenuItem UseadefaultsetofSpecifications1{*this, "UseadefaultsetofSpecifications1",
                                                  "Use a Default Set of Specifications", &Options1};
@@ -134,6 +154,18 @@ public:
     void Reset1Click();
     void btn_resetClick() { Reset1Click(); }
 
+    // The older window: the area count, the item edits (a family of handlers,
+    // one per edit, for items 1..51), Close and Cancel.
+    void txt_num_contentChange();
+    void ItemAreaChange(int item);
+    void ItemLevelChange(int item);
+    void Save1Click();
+    void Cancel1Click();
+    // Item label, area and level edits of item 1..51 ("i01", "i01ca", "i01cs").
+    ui::Edit& ItemLabelEdit(int item);
+    ui::Edit& ItemAreaEdit(int item);
+    ui::Edit& ItemLevelEdit(int item);
+
     // Shows the grids needed for n items, with the item numbers in row 0.
     void LayOutItemGrids(int n);
 
@@ -151,6 +183,9 @@ public:
 
 private:
     void LayOut();
+    void LayOutOldWindow();
+    void ItemEditChange(ui::Edit& edit, int& field, int limit);
+    std::vector<std::unique_ptr<ui::Edit>> item_labels_, item_areas_, item_levels_;
     void WireHandlers();
     void ContentAreasChosen(int n);
     void CognitiveLevelsChosen(int n);

@@ -215,3 +215,57 @@ TEST_F(SettingsGrids, ReadersMayFillRowsBeforeTheGridIsBuilt) {
 
 }  // namespace
 }  // namespace qex
+
+namespace qex {
+namespace {
+
+class OldTableWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ui::App().SetBackend(&backend);
+        StartProgram(EditionFor(EditionId::QEX330));
+    }
+    void TearDown() override {
+        ShutDownProgram();
+        ui::App().SetBackend(nullptr);
+    }
+    TTableForm& Table() { return *W().TableForm; }
+    ui::HeadlessBackend backend;
+};
+
+TEST_F(OldTableWindow, ItemEditsStoreAsTheyAreTypedAndCloseStoresCountAndNames) {
+    EXPECT_EQ(ds().num_cognitive_levels, 2);
+    Table().txt_num_content.SetText("3");
+    EXPECT_EQ(ds().num_content_areas, 3);
+    Table().ItemAreaEdit(7).SetText("2");
+    Table().ItemLevelEdit(7).SetText("1");
+    EXPECT_EQ(ds().item_classification[7].content_area, 2);
+    EXPECT_EQ(ds().item_classification[7].cognitive_level, 1);
+    Table().ItemAreaEdit(8).SetText("2");
+    Table().ItemAreaEdit(8).SetText("5");  // refused: emptied, so 0
+    EXPECT_EQ(ds().item_classification[8].content_area, 0);
+    Table().txt_content1.SetText(std::string(25, 'a'));
+    Table().Save1Click();
+    EXPECT_EQ(ds().content_area_names[1], std::string(20, 'a'));
+    EXPECT_EQ(ds().content_area_names[2], "");
+    EXPECT_EQ(ds().content_area_names[4], "");
+
+    // Reset with the count at 3: items go to 0, the count stays until Close.
+    Table().Reset1Click();
+    EXPECT_EQ(ds().item_classification[7].content_area, 0);
+    EXPECT_EQ(ds().item_classification[7].cognitive_level, 0);
+    EXPECT_EQ(ds().num_content_areas, 3);
+    Table().Save1Click();
+    EXPECT_EQ(ds().num_content_areas, 0);
+    EXPECT_EQ(ds().content_area_names[1], "");
+
+    Table().txt_num_content.SetText("2");
+    Table().txt_content2.SetText("b");
+    Table().Cancel1Click();
+    EXPECT_EQ(ds().num_content_areas, 0);
+    EXPECT_EQ(Table().txt_content2.Text(), "b");
+    EXPECT_EQ(backend.messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qex
