@@ -14,7 +14,7 @@ namespace qex {
 
 namespace {
 
-constexpr int kCellWidth = 26;
+constexpr int kCellWidth = 28;
 constexpr int kRowHeight = 22;
 
 template <typename T, std::size_t N>
@@ -112,9 +112,9 @@ TTableForm::TTableForm()
 }
 
 void TTableForm::LayOutOldWindow() {
-    client_width = 700;
+    client_width = 766;
     client_height = 600;
-    Label21.bounds = {8, 8, 684, 20};
+    Label21.bounds = {8, 8, 750, 20};
     Label26.bounds = {8, 40, 60, 20};
     txt_num_content.bounds = {70, 36, 40, 24};
     GroupBox3.bounds = {130, 32, 400, 146};
@@ -129,17 +129,17 @@ void TTableForm::LayOutOldWindow() {
                                                                 {&lbl_2i, &lbl_2ca, &lbl_2cs},
                                                                 {&lbl_3i, &lbl_3ca, &lbl_3cs}}};
     for (int column = 0; column < 3; ++column) {
-        const int x = 8 + column * 230;
+        const int x = 8 + column * 250;
         const auto& h = headings[static_cast<std::size_t>(column)];
-        h[0]->bounds = {x, 186, 64, 20};
-        h[1]->bounds = {x + 68, 186, 76, 20};
-        h[2]->bounds = {x + 146, 186, 76, 20};
+        h[0]->bounds = {x, 186, 60, 20};
+        h[1]->bounds = {x + 64, 186, 90, 20};
+        h[2]->bounds = {x + 156, 186, 92, 20};
         for (int row = 0; row < 17; ++row) {
             const int k = column * 17 + row + 1;
             const int y = 208 + row * 22;
-            ItemLabelEdit(k).bounds = {x, y, 64, 21};
-            ItemAreaEdit(k).bounds = {x + 80, y, 40, 21};
-            ItemLevelEdit(k).bounds = {x + 160, y, 40, 21};
+            ItemLabelEdit(k).bounds = {x, y, 60, 21};
+            ItemAreaEdit(k).bounds = {x + 76, y, 50, 21};
+            ItemLevelEdit(k).bounds = {x + 168, y, 50, 21};
         }
     }
 }
