@@ -38,8 +38,30 @@ void RestoreEntryOrders() {
     SortItems(ar().item_sort_mode);
 }
 
+namespace {
+
+// Excluded items are never analysed, but their records take part in the item
+// sorts: statistics an earlier data set left there would decide the order of
+// tied included items. They start from zero in every analysis instead.
+void ClearExcludedItemStatistics() {
+    DataSet& d = ds();
+    for (int i = 1; i <= d.num_items; ++i) {
+        Item_Record& it = d.items[i];
+        if (it.included != 0) continue;
+        Item_Record fresh;
+        fresh.number = it.number;
+        fresh.included = it.included;
+        fresh.key = it.key;
+        fresh.num_options = it.num_options;
+        it = fresh;
+    }
+}
+
+}  // namespace
+
 void RunAnalysisComputation(const AnalysisInputs& inputs) {
     RestoreEntryOrders();
+    ClearExcludedItemStatistics();
     ReadGroupShares(inputs.group_top_text, inputs.group_bottom_text);
     ReadGradeCutoffs(inputs.cutoff_texts);
     RestoreEntryOrders();
