@@ -37,7 +37,12 @@ TEditForm::TEditForm()
     txt_missing_data.SetEnabled(false);
     txt_missing_data.read_only = true;
     txt_missing_data.max_length = 1;
-    MemoData.fixed_pitch = true;
+    // The rulers count the columns of the key, options, include and data lines.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &MemoData, &txt_answer_key, &txt_options, &txt_include, &lbl_key_scale1,
+             &lbl_key_scale2, &lbl_scale1, &lbl_scale2}) {
+        c->fixed_pitch = true;
+    }
     MemoData.word_wrap = false;
     BitBtn1.is_default = true;
     Cancel.is_cancel = true;
@@ -68,18 +73,18 @@ void TEditForm::LayOut() {
     txt_missing_data.bounds = {496, 68, 30, 24};
     lbl_label_length.bounds = {544, 72, 130, 20};
     txt_label_length.bounds = {676, 68, 50, 24};
-    lbl_key_scale1.bounds = {110, 98, 860, 16};
-    lbl_key_scale2.bounds = {110, 114, 860, 16};
+    lbl_key_scale1.bounds = {114, 98, 856, 16};
+    lbl_key_scale2.bounds = {114, 114, 856, 16};
     lbl_answer_key.bounds = {8, 134, 100, 20};
     txt_answer_key.bounds = {110, 130, 860, 24};
     lbl_options.bounds = {8, 164, 100, 20};
     txt_options.bounds = {110, 160, 860, 24};
     Label1.bounds = {8, 194, 100, 20};
     txt_include.bounds = {110, 190, 860, 24};
-    lbl_data.bounds = {8, 224, 100, 20};
-    lbl_scale1.bounds = {110, 222, 860, 16};
-    lbl_scale2.bounds = {110, 238, 860, 16};
-    MemoData.bounds = {8, 256, 964, 330};
+    lbl_data.bounds = {8, 220, 100, 20};
+    lbl_scale1.bounds = {13, 240, 956, 16};
+    lbl_scale2.bounds = {13, 256, 956, 16};
+    MemoData.bounds = {8, 274, 964, 316};
     btn_done.bounds = {8, 600, 180, 32};
     BitBtn1.bounds = {200, 600, 120, 32};
     Cancel.bounds = {332, 600, 120, 32};

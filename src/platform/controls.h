@@ -74,6 +74,7 @@ public:
 
     Rect bounds;
     std::string hint;  // a short note shown beside the control by a front end
+    bool fixed_pitch = false;  // text in a fixed-pitch font, so that columns line up
 
     void SetObserver(ControlObserver* o) { observer_ = o; }
     void Notify();
@@ -134,7 +135,6 @@ public:
     void SetText(const std::string& text);
     bool read_only = false;
     bool word_wrap = false;
-    bool fixed_pitch = false;
     FontSpec font;
     Handler OnChange;
 

@@ -57,6 +57,13 @@ QFont MemoFont(const ui::Memo& m) {
     return f;
 }
 
+// The fixed-pitch face of edits and labels whose text lines up in columns.
+QFont ColumnFont(const QFont& current) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSize(current.pointSize() > 0 ? current.pointSize() : 10);
+    return f;
+}
+
 QString MemoText(const ui::Memo& m) {
     QString out;
     const auto& lines = m.Lines();
@@ -349,6 +356,7 @@ void FormView::SyncContent(ui::Control& c) {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
             le->setReadOnly(e.read_only);
+            if (e.fixed_pitch && !le->font().fixedPitch()) le->setFont(ColumnFont(le->font()));
             const QString text = ToQ(e.Text());
             // The limit holds for typing only; text set by the program is shown whole.
             const int limit = e.max_length > 0 ? e.max_length : 32767;
@@ -373,6 +381,7 @@ void FormView::SyncContent(ui::Control& c) {
         }
         case ui::Kind::Label: {
             auto* l = static_cast<QLabel*>(w);
+            if (c.fixed_pitch && !l->font().fixedPitch()) l->setFont(ColumnFont(l->font()));
             QString text = ToQ(StripMnemonics(c.Caption()));
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             l->setAlignment(Qt::AlignLeft |
