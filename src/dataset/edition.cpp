@@ -45,6 +45,7 @@ Edition MakeQex() {
     e.table_items_per_grid = 34;
     e.has_table_reset_button = true;
     e.has_old_table_window = false;
+    e.samples_set_group_percentages = true;
     return e;
 }
 
@@ -103,6 +104,7 @@ Edition MakeQex330() {
     e.has_length_notes = false;
     e.include_read_only = true;
     e.has_old_table_window = true;
+    e.samples_set_group_percentages = false;
     e.old_validation_texts = true;
     e.has_open_v330_command = false;
     e.report.old_letter_band_headings = true;

@@ -105,6 +105,7 @@ struct Edition {
     // Settings windows
     int table_items_per_grid;     // items in each of the three table-of-specifications grids
     bool has_table_reset_button;  // "Reset Screen" in the table-of-specifications window
+    bool samples_set_group_percentages;  // sample set 1 sets its group percentages
     bool has_old_table_window;    // the older table window: up to 4 areas, 2 levels, 51 items
 
     // Report text of the analysis

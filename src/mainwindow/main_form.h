@@ -153,6 +153,9 @@ public:
     void SampleDataSet21Click();
     void SampleDataSet31Click();
     void RestoreTwelveGradeDefaults();
+    void FillTableWindow();
+    void FillOlderTableWindow();
+    void SetSampleOneAlternatives();
     void HowtoSpeciallsaveSPSSfiles1Click();
     void Acknowledgements1Click();
     void License1Click();

@@ -53,11 +53,20 @@ void SortItemsByNumber() {
 
 std::string CellText(int value) { return value == 0 ? std::string() : std::to_string(value); }
 
+void ClassifySampleOneItems() {
+    for (const Classified& c : kSet1Table) {
+        for (int item : c.items) ds().item_classification[item] = {c.area, c.level};
+    }
+}
+
 }  // namespace
 
 // Loads a sample into the data set and the editor's fields and accepts it as
 // Close && Analyze does (the editor is not shown).
-static void LoadSample(TZelForm& z, const SampleData& s) {
+static void LoadSample(TZelForm& z, const SampleData& sample) {
+    // A program without alternative answers includes every item of a sample.
+    SampleData s = sample;
+    if (!CurrentEdition().has_alternative_answers) s.include = std::string(s.include.size(), 'Y');
     DataSet& d = ds();
     TEditForm& f = *W().EditForm;
     d.data_file_name.clear();
@@ -93,7 +102,15 @@ static void LoadSample(TZelForm& z, const SampleData& s) {
     f.txt_options.SetText(s.options);
     f.txt_include.SetText(s.include);
     f.MemoData.Clear();
-    f.MemoData.SetLines(s.lines);
+    // The older program's missing-data digit is 8: its samples carry 8 where
+    // the others carry 9.
+    std::vector<std::string> lines = s.lines;
+    for (std::string& line : lines) {
+        for (std::size_t c = static_cast<std::size_t>(s.label_length); c < line.size(); ++c) {
+            if (line[c] == '9') line[c] = missing[0];
+        }
+    }
+    f.MemoData.SetLines(std::move(lines));
     f.btn_doneClick();
 }
 
@@ -120,13 +137,38 @@ void TZelForm::SampleDataSet11Click() {
     g.rdo_grade5.SetChecked(true);
     g.btn_grade_OKClick();
 
+    if (CurrentEdition().has_old_table_window) {
+        FillOlderTableWindow();
+    } else {
+        FillTableWindow();
+    }
+    if (CurrentEdition().has_alternative_answers) SetSampleOneAlternatives();
+    if (CurrentEdition().samples_set_group_percentages) {
+        TDiscForm& disc = *W().DiscForm;
+        disc.txt_disc_top.SetText("33");
+        disc.txt_disc_bottom.SetText("27");
+        disc.BitBtn1Click();
+        d.low_group_percent = 27.0;
+        d.high_group_percent = 33.0;
+    }
+    btn_analyzeClick();
+    RestoreTwelveGradeDefaults();
+}
+
+namespace {
+
+const char* const kSet1Areas[] = {"Foundations", "Classroom Tests", "Standardized Tests"};
+
+}  // namespace
+
+void TZelForm::FillTableWindow() {
+    DataSet& d = ds();
     TTableForm& t = *W().TableForm;
     t.rdo_ca3.SetChecked(true);
-    const char* const areas[] = {"Foundations", "Classroom Tests", "Standardized Tests"};
     ui::Edit* area_edits[] = {&t.txt_content1, &t.txt_content2, &t.txt_content3};
     for (int a = 1; a <= 3; ++a) {
-        d.content_area_names[a] = areas[a - 1];
-        area_edits[a - 1]->SetText(areas[a - 1]);
+        d.content_area_names[a] = kSet1Areas[a - 1];
+        area_edits[a - 1]->SetText(kSet1Areas[a - 1]);
     }
     t.rdo_cs2.SetChecked(true);
     const char* const levels[] = {"Knowledge", "Application"};
@@ -135,9 +177,7 @@ void TZelForm::SampleDataSet11Click() {
         d.cognitive_level_names[l] = levels[l - 1];
         level_edits[l - 1]->SetText(levels[l - 1]);
     }
-    for (const Classified& c : kSet1Table) {
-        for (int item : c.items) d.item_classification[item] = {c.area, c.level};
-    }
+    ClassifySampleOneItems();
     for (int item = 1; item <= d.num_items; ++item) {
         const ItemClassification& ic = d.item_classification[item];
         ui::StringGrid& grid = item <= 34 ? t.StringGrid1 : t.StringGrid2;
@@ -145,7 +185,29 @@ void TZelForm::SampleDataSet11Click() {
         grid.SetCell(col, 1, CellText(ic.content_area));
         grid.SetCell(col, 2, CellText(ic.cognitive_level));
     }
+}
 
+// The older window: the number of areas typed, the names, and each item's
+// area and level in its own pair of edits.
+void TZelForm::FillOlderTableWindow() {
+    DataSet& d = ds();
+    TTableForm& t = *W().TableForm;
+    t.txt_num_content.SetText("3");
+    ui::Edit* area_edits[] = {&t.txt_content1, &t.txt_content2, &t.txt_content3};
+    for (int a = 1; a <= 3; ++a) {
+        d.content_area_names[a] = kSet1Areas[a - 1];
+        area_edits[a - 1]->SetText(kSet1Areas[a - 1]);
+    }
+    ClassifySampleOneItems();
+    for (int item = 1; item <= d.num_items && item <= 51; ++item) {
+        const ItemClassification ic = d.item_classification[item];
+        t.ItemAreaEdit(item).SetText(CellText(ic.content_area));
+        t.ItemLevelEdit(item).SetText(CellText(ic.cognitive_level));
+    }
+}
+
+void TZelForm::SetSampleOneAlternatives() {
+    DataSet& d = ds();
     TAnswerForm& a = *W().AnswerForm;
     const int item1[kMaxAccepted] = {3, 1, 2, 4, 3, 3, 3, 3, 3};
     const int item16[kMaxAccepted] = {1, 2, 1, 1, 1, 1, 1, 1, 1};
@@ -164,15 +226,6 @@ void TZelForm::SampleDataSet11Click() {
     W().EditForm->SetAlternativeCorrectAnswers1Click();
     d.show_alt_dialog = true;
     a.btn_okClick();
-
-    TDiscForm& disc = *W().DiscForm;
-    disc.txt_disc_top.SetText("33");
-    disc.txt_disc_bottom.SetText("27");
-    disc.BitBtn1Click();
-    d.low_group_percent = 27.0;
-    d.high_group_percent = 33.0;
-    btn_analyzeClick();
-    RestoreTwelveGradeDefaults();
 }
 
 void TZelForm::SampleDataSet21Click() {
