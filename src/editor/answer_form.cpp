@@ -18,6 +18,7 @@ constexpr int kRowHeight = 22;
 }  // namespace
 
 TAnswerForm::TAnswerForm() : ui::Form("TAnswerForm", "Alternative Answers") {
+    close_box = false;
     LayOut();
     titlegrid.keeps_outside_cells = true;
     titlegrid.fixed_rows = 0;

@@ -12,6 +12,7 @@ bool GroupSumAbove(double high, double low, long double limit) {
 }
 
 TDiscForm::TDiscForm() : ui::Form("TDiscForm", "Disrimination Percentages") {
+    close_box = false;
     LayOut();
     txt_disc_top.SetText("27.0");
     txt_disc_bottom.SetText("27.0");

@@ -117,6 +117,7 @@ std::string FormatGeneral(double v) {
 }  // namespace
 
 TGradeForm::TGradeForm() : ui::Form("TGradeForm", "Grade Percentages") {
+    close_box = false;
     LayOut();
     rdo_grade0.SetChecked(true);
     for (int slot = 1; slot <= kGradeSlots; ++slot) {

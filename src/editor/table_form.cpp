@@ -42,6 +42,8 @@ TTableForm::TTableForm()
     : ui::Form("TTableForm", "Table of Specifications"),
       Reset1(*this, "Reset1", "Reset",
              CurrentEdition().has_old_table_window ? nullptr : &Options1) {
+    // The older window has a close box; the newer one is left through its buttons.
+    close_box = CurrentEdition().has_old_table_window;
     for (int k = 1; k <= kOldTableItems; ++k) {
         const std::string kk = TwoDigits(k);
         item_labels_.push_back(std::make_unique<ui::Edit>(*this, "i" + kk));

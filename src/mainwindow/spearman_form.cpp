@@ -10,6 +10,7 @@
 namespace qex {
 
 TSpearmanForm::TSpearmanForm() : ui::Form("TSpearmanForm", "Spearman-Brown Prophecy Formula") {
+    close_box = false;
     LayOut();
     for (ui::Edit* e : {&txt_rel_out, &txt_moreitems, &txt_multiplier, &txt_current, &txt_totalitems}) {
         e->read_only = true;

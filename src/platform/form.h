@@ -32,6 +32,8 @@ public:
     int client_width = 400;
     int client_height = 300;
     bool fixed_size = true;
+    // Dialogs without one are left only through their own buttons.
+    bool close_box = true;
 
     // Every control registers itself here when it is built.
     void Register(Control* c);

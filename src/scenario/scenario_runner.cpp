@@ -284,6 +284,7 @@ private:
         } else if (cmd == "close") {
             Form& f = FindForm(index, rest);
             if (!f.Shown()) Fail(index, rest + " is not shown");
+            if (!f.close_box) Fail(index, rest + " has no close box");
             app.Dispatch([&] { f.CloseBox(); });
         } else if (cmd == "answer") {
             Answer(index, rest);

@@ -120,8 +120,9 @@ FormView::FormView(ui::Form& form) : QWidget(nullptr), form_(form) {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     } else {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form.close_box) flags |= Qt::WindowCloseButtonHint;
+        setWindowFlags(flags);
     }
     Build();
     form_.SetObserver(this);
