@@ -6,11 +6,5 @@ namespace qex {
 void TEditForm::Open1Click() {}
 void TEditForm::Save1Click() {}
 void TEditForm::OpenQEXv330File1Click() {}
-void TEditForm::SaveCommaDelimited01Data1Click() {}
-void TEditForm::SaveCommaDelimitedRawData1Click() {}
-void TEditForm::Insert1Click() {}
-void TEditForm::InsertDataKey1Click() {}
-void TEditForm::InsertKORVEXdata1Click() {}
-void TEditForm::SaveData1Click() {}
 
 }  // namespace qex

@@ -1,19 +1,10 @@
+#include "dataset/data_set.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
 #include "mainwindow/spearman_form.h"
-#include "dataset/data_set.h"
 
 namespace qex {
-
-// Commands whose windows and files come later: until then they do nothing.
-void TZelForm::btn_saveresultsClick() {}
-void TZelForm::ViewGradeReports1Click() {}
-void TZelForm::SaveGradeReports1Click() {}
-void TZelForm::SaveItemFile1Click() {}
-void TZelForm::SaveRightWrongData1Click() {}
-void TZelForm::SetALTfileOK1Click() {}
-void TZelForm::SaveAltfile1Click() {}
 
 void TZelForm::btn_view_examineeClick() {
     // Before any analysis the save button is disabled and cannot take the focus;
@@ -23,10 +14,6 @@ void TZelForm::btn_view_examineeClick() {
     r.btn_grades.SetEnabled(!ds().grades_none);
     r.ShowModal();
 }
-
-}  // namespace qex
-
-namespace qex {
 
 void TZelForm::SpearmanBrownProphecy1Click() { W().SpearmanForm->Open(); }
 
