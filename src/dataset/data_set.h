@@ -123,6 +123,11 @@ struct DataSet {
     // Generator state owned by the generator
     bool first_generation = false;
 
+    // The about box's banner, copied by each analysis for the saved files, and
+    // the switch of the export for another program (cleared by each analysis).
+    std::string about_text_1, about_text_2, about_text_3;
+    bool alt_export_enabled = false;
+
     // Records
     Array1<Case_Record, kMaxExaminees> examinees;
     Array1<Item_Record, kMaxItems> items;

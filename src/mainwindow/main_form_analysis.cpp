@@ -66,6 +66,15 @@ void TZelForm::btn_analyzeClick() {
     btn_view_examinee.SetEnabled(false);
     for (ui::MenuItem* m : {&File1, &Run1, &Options1, &Help1}) m->SetEnabled(false);
     try {
+        const ui::Form* about = W().AboutForm;
+        auto caption = [about](const char* name) {
+            const ui::Control* c = about != nullptr ? about->Find(name) : nullptr;
+            return c != nullptr ? c->Caption() : std::string();
+        };
+        d.about_text_1 = caption("Panel1");
+        d.about_text_2 = caption("Panel2");
+        d.about_text_3 = caption("Panel3");
+        d.alt_export_enabled = false;
         SaveGradeReports1.SetEnabled(d.num_examinees <= 500);
         ViewGradeReports1.SetEnabled(d.num_examinees <= 200);
         memo_results.Clear();
