@@ -7,6 +7,7 @@
 #include "editor/answer_form.h"
 #include "dataset/data_set.h"
 #include "editor/disc_form.h"
+#include "mainwindow/about_form.h"
 #include "editor/grade_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
