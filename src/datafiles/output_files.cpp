@@ -1,0 +1,71 @@
+#include "datafiles/output_files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+#include "dataset/data_set.h"
+
+namespace qex {
+
+std::string results_path;
+std::string exm_path;
+std::string itm_path;
+std::string grade_report_path;
+std::string export_path;
+std::string alt_base_name;
+
+namespace {
+
+std::string::size_type LastSeparator(const std::string& path) {
+    return path.find_last_of("/\\");
+}
+
+std::string SystemReason() {
+    const int e = errno;
+    return e != 0 ? std::string(std::strerror(e)) : std::string("Input/output error");
+}
+
+}  // namespace
+
+std::string FileNamePart(const std::string& path) {
+    const auto sep = LastSeparator(path);
+    return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string ReplaceExtension(const std::string& name, const std::string& extension) {
+    const auto sep = LastSeparator(name);
+    const auto dot = name.find_last_of('.');
+    const bool has_extension = dot != std::string::npos && (sep == std::string::npos || dot > sep);
+    return (has_extension ? name.substr(0, dot) : name) + extension;
+}
+
+std::string OutputBaseName(const std::string& shown_name) {
+    if (shown_name.empty() || shown_name == "UNSAVED") return {};
+    return FileNamePart(shown_name);
+}
+
+void CheckOutputCounts() {
+    const DataSet& d = ds();
+    if (d.num_examinees < 1 || d.num_examinees > kMaxExaminees || d.num_items < 1 ||
+        d.num_items > kMaxItems) {
+        throw std::runtime_error(
+            "The number of examinees or items does not match the data analysed. Please check the "
+            "data in the Data Editor and analyze them again.");
+    }
+}
+
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+    errno = 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("Cannot create file \"" + path + "\". " + SystemReason());
+    for (const std::string& line : lines) {
+        out << line << "\r\n";
+        if (!out) throw std::runtime_error("Write error on file \"" + path + "\"");
+    }
+    out.close();
+    if (!out) throw std::runtime_error("Write error on file \"" + path + "\"");
+}
+
+}  // namespace qex

@@ -1,0 +1,45 @@
+#pragma once
+
+// What every output file of the main window shares: the names of the files
+// last written, the file-name rules, and writing a text as CR LF lines.
+
+#include <string>
+#include <vector>
+
+namespace qex {
+
+// Names of the output files last written (a full path when a dialog chose
+// it, else a bare name resolved against the current directory).
+extern std::string results_path;       // results file
+extern std::string exm_path;           // quick examinee file
+extern std::string itm_path;           // quick item file
+extern std::string grade_report_path;  // grade report file
+extern std::string export_path;        // last comma-separated export (also the editor's)
+extern std::string alt_base_name;      // the two files of the export for another program
+
+// The file-name part of a path: the text after its last folder separator
+// ("/" or "\"), or the whole text when it has none.
+std::string FileNamePart(const std::string& path);
+
+// Cuts `name` at its last full stop after the last folder separator (if it
+// has one) and appends `extension` (with its dot, or empty).
+std::string ReplaceExtension(const std::string& name, const std::string& extension);
+
+// The base name that the files written without a dialog take from the main
+// window's data file name: none (empty) when that name is empty or
+// "UNSAVED". A name typed with folders ("../x") keeps only its file-name
+// part, so that these files always land in the current directory.
+std::string OutputBaseName(const std::string& shown_name);
+
+// The output commands walk examinees 1..num_examinees and items
+// 1..num_items. Those counts can hold values no validation accepted (a data
+// file's header read into the editor, which was then cancelled); this throws
+// std::runtime_error with a clear message when they lie outside the records.
+void CheckOutputCounts();
+
+// Creates (or replaces) the file and writes every line followed by CR LF.
+// Failure throws std::runtime_error naming the file; lines written before a
+// write failure stay in the file.
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace qex
