@@ -80,6 +80,8 @@ Edition MakeQex425() {
     e.report.split_half_lines = false;
     e.report.prophecy_prefix = "To obtain a Reliability of ";
     e.report.old_options_columns = true;
+    e.generator_help.old_generator_texts = true;
+    e.generator_help.large_generation_note = false;
     return e;
 }
 
@@ -115,6 +117,8 @@ Edition MakeQex330() {
     e.report.key_item_lists = false;
     e.report.options_discrimination_marks = false;
     e.report.old_options_page_line = true;
+    e.generator_help.redrawn_seed_limit = 99999;
+    e.generator_help.codes_help_keys_only = true;
     return e;
 }
 

@@ -54,6 +54,24 @@ struct ReportLayout {
     bool old_options_page_line = false;
 };
 
+// How the data generator and the help windows differ between the programs.
+// The defaults are the full program's.
+struct GeneratorHelpLayout {
+    // The generator's title reads "Generated Data: " and the description goes
+    // to the comments line with "#Options=" tokens, longer difficulty tokens
+    // and a closing ", " (else it follows "Generated: " in the title and the
+    // comments line is emptied).
+    bool old_generator_texts = false;
+    // The note on large generations in the generator dialog.
+    bool large_generation_note = true;
+    // Highest seed drawn anew at each use while "Change Seed Value every time
+    // Data Generator is called" is on.
+    int redrawn_seed_limit = 999999;
+    // The codes help shows only the answer-key codes 1..5 and 9, without the
+    // include codes.
+    bool codes_help_keys_only = false;
+};
+
 // Everything in which the three programs differ, one row per program. Code asks
 // the row of the running program instead of testing which program it is.
 struct Edition {
@@ -110,6 +128,9 @@ struct Edition {
 
     // Report text of the analysis
     ReportLayout report;
+
+    // Data generator and help windows
+    GeneratorHelpLayout generator_help;
 };
 
 const Edition& EditionFor(EditionId id);

@@ -5,10 +5,21 @@
 
 namespace qex {
 
-// Help on the answer-key and include codes.
+// Help on the codes of the data editor: the digits of the data and the answer
+// key on the left, the include codes on the right. Its texts never change;
+// the right pane may be edited on screen, and nothing reads it.
 class TCodeForm : public ui::Form {
 public:
-    TCodeForm() : ui::Form("TCodeForm", "Help for Answer Key Codes and Include Item? Codes") {}
+    TCodeForm();
+
+    ui::Memo Memo1{*this, "Memo1"};
+    ui::Memo Memo2{*this, "Memo2"};
+    ui::Button BitBtn1{*this, "BitBtn1", "&Close"};
+
+    void BitBtn1Click();
+
+private:
+    void LayOut();
 };
 
 }  // namespace qex

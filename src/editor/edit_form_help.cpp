@@ -1,8 +1,11 @@
+#include "editor/code_form.h"
 #include "editor/edit_form.h"
+#include "mainwindow/program_windows.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TEditForm::Codes1Click() {}
+void TEditForm::Codes1Click() {
+    W().CodeForm->ShowModal();
+}
 
 }  // namespace qex

@@ -1,13 +1,30 @@
+#include "editor/spss_form.h"
+#include "mainwindow/about_form.h"
+#include "mainwindow/ack_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
+#include "mainwindow/user_form.h"
 #include "platform/application.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TZelForm::HowtoSpeciallsaveSPSSfiles1Click() {}
-void TZelForm::Acknowledgements1Click() {}
-void TZelForm::License1Click() {}
-void TZelForm::About1Click() {}
+// The Help menu's information windows: each shows a fixed text and changes
+// nothing. A program without the text-insert help has no window to show.
+void TZelForm::HowtoSpeciallsaveSPSSfiles1Click() {
+    if (W().SPSSform != nullptr) W().SPSSform->ShowModal();
+}
+
+void TZelForm::Acknowledgements1Click() {
+    W().AckForm->ShowModal();
+}
+
+void TZelForm::License1Click() {
+    W().UserForm->ShowModal();
+}
+
+void TZelForm::About1Click() {
+    W().AboutForm->ShowModal();
+}
 
 void TZelForm::WhatsNew1Click() {
     ui::ShowMessage(

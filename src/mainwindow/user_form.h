@@ -5,10 +5,19 @@
 
 namespace qex {
 
-// The user agreement.
+// The user agreement: a fixed text in four sections. The window checks
+// nothing and records nothing.
 class TUserForm : public ui::Form {
 public:
-    TUserForm() : ui::Form("TUserForm", "User Agreement") {}
+    TUserForm();
+
+    ui::Memo Memo1{*this, "Memo1"};
+    ui::Button BitBtn1{*this, "BitBtn1", "&Close"};
+
+    void BitBtn1Click();
+
+private:
+    void LayOut();
 };
 
 }  // namespace qex
