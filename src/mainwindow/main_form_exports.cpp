@@ -1,11 +1,113 @@
+// The exports of the main window written without a dialog: item statistics,
+// 0/1 data and the export for another program.
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "datafiles/output_files.h"
+#include "datafiles/stats_exports.h"
+#include "dataset/data_set.h"
+#include "dataset/edition.h"
+#include "editor/answer_form.h"
+#include "editor/edit_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TZelForm::SaveItemFile1Click() {}
-void TZelForm::SaveRightWrongData1Click() {}
-void TZelForm::SetALTfileOK1Click() {}
-void TZelForm::SaveAltfile1Click() {}
+namespace {
+
+std::string ExportBaseName(const TZelForm& f) {
+    return OutputBaseName(f.txt_zel_name.Text());
+}
+
+// The rows of the alternative-answer grid, as many as there are items with
+// alternative answers.
+std::vector<AltGridRow> AlternativeGridRows() {
+    std::vector<AltGridRow> rows;
+    const ui::Form* answers = W().AnswerForm;
+    const ui::Control* c = answers != nullptr ? answers->Find("StringGrid1") : nullptr;
+    if (c == nullptr || c->GetKind() != ui::Kind::StringGrid) return rows;
+    const auto* grid = static_cast<const ui::StringGrid*>(c);
+    for (int row = 0; row < ds().num_alternative_items; ++row) {
+        AltGridRow cells;
+        for (std::size_t col = 0; col < cells.size(); ++col) {
+            cells[col] = grid->Cell(static_cast<int>(col), row);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+}  // namespace
+
+void TZelForm::SaveItemFile1Click() {
+    CheckOutputCounts();
+    RestoreEntryOrders();
+    export_path = ItemStatisticsFileName(ExportBaseName(*this));
+    WriteTextLines(export_path,
+                   ItemStatisticsLines(CurrentEdition().outputs.item_stats_significant_digits));
+}
+
+void TZelForm::SaveRightWrongData1Click() {
+    DataSet& d = ds();
+    CheckOutputCounts();
+    RestoreEntryOrders();
+    export_path = RightWrongFileName(ExportBaseName(*this));
+    std::vector<std::string> lines{RightWrongHeader(d.num_items)};
+
+    // The editor's conversion scores the data 0/1 (validating the editor's
+    // fields first); data that were right/wrong data already are written as
+    // they are and left so.
+    const bool already_right_wrong = d.right_wrong_data;
+    TEditForm& editor = *W().EditForm;
+    editor.ConvertDatatoRightWrongData1Click();
+    try {
+        // A validation that failed may have left counts outside the records.
+        CheckOutputCounts();
+        std::vector<std::string> rows = RightWrongRows();
+        lines.insert(lines.end(), rows.begin(), rows.end());
+    } catch (...) {
+        if (!already_right_wrong) editor.ConvertBacktoOriginalData1Click();
+        WriteTextLines(export_path, lines);
+        throw;
+    }
+    // The raw data come back before the file is written, so that a failed
+    // write cannot leave the editor holding the 0/1 scores.
+    if (!already_right_wrong) editor.ConvertBacktoOriginalData1Click();
+    WriteTextLines(export_path, lines);
+}
+
+void TZelForm::SetALTfileOK1Click() {
+    ds().alt_export_enabled = true;
+}
+
+void TZelForm::SaveAltfile1Click() {
+    const OutputLayout& o = CurrentEdition().outputs;
+    if (!ds().alt_export_enabled && !o.alt_export_always_armed) return;
+    CheckOutputCounts();
+    RestoreEntryOrders();
+    alt_base_name = AltBaseName(ExportBaseName(*this));
+
+    const TEditForm& editor = *W().EditForm;
+    AltEditorTexts texts;
+    texts.missing_data = editor.txt_missing_data.Text();
+    texts.answer_key = editor.txt_answer_key.Text();
+    texts.options = editor.txt_options.Text();
+    texts.data_lines = editor.MemoData.Lines();
+    WriteTextLines(alt_base_name + kAltDataExtension,
+                   AltDataLines(texts, o.alt_every_item_included));
+
+    if (ds().num_alternative_items > 0 && W().AnswerForm != nullptr) {
+        std::vector<std::string> lines;
+        try {
+            AppendAltAnswerLines(AlternativeGridRows(), lines);
+        } catch (...) {
+            WriteTextLines(alt_base_name + kAltAnswersExtension, lines);
+            throw;
+        }
+        WriteTextLines(alt_base_name + kAltAnswersExtension, lines);
+    }
+}
 
 }  // namespace qex

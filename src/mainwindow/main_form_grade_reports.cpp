@@ -1,9 +1,98 @@
+// Grade reports: saved to a paged text file, or shown in their window.
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/grade_report_text.h"
+#include "datafiles/output_files.h"
+#include "datafiles/results_file.h"
+#include "dataset/data_set.h"
+#include "editor/answer_form.h"
+#include "editor/grade_form.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
+#include "mainwindow/report_form.h"
+#include "platform/application.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TZelForm::ViewGradeReports1Click() {}
-void TZelForm::SaveGradeReports1Click() {}
+namespace {
+
+constexpr int kMaxSavedReports = 500;
+constexpr int kMaxViewedReports = 200;
+
+// What the reports read from the grading and alternative-answer windows.
+GradeReportInputs ReadReportInputs() {
+    GradeReportInputs in;
+    static const char* const kCutoffEdits[kGradeSlots] = {
+        "txt_gradeA", "txt_gradeAm", "txt_gradeBp", "txt_gradeB", "txt_gradeBm", "txt_gradeCp",
+        "txt_gradeC", "txt_gradeCm", "txt_gradeDp", "txt_gradeD", "txt_gradeDm"};
+    const ui::Form* grade = W().GradeForm;
+    for (int slot = 1; slot <= kGradeSlots; ++slot) {
+        const ui::Control* c = grade != nullptr ? grade->Find(kCutoffEdits[slot - 1]) : nullptr;
+        in.cutoff_texts[slot] = c != nullptr ? c->Caption() : std::string();
+    }
+    const ui::Form* answers = W().AnswerForm;
+    const ui::Control* c = answers != nullptr ? answers->Find("StringGrid1") : nullptr;
+    if (c != nullptr && c->GetKind() == ui::Kind::StringGrid) {
+        const auto* grid = static_cast<const ui::StringGrid*>(c);
+        for (int row = 0; row < ds().num_alternative_items; ++row) {
+            AlternativeAnswerRow cells;
+            for (std::size_t col = 0; col < cells.size(); ++col) {
+                cells[col] = grid->Cell(static_cast<int>(col), row);
+            }
+            in.alternative_rows.push_back(cells);
+        }
+    }
+    return in;
+}
+
+}  // namespace
+
+void TZelForm::SaveGradeReports1Click() {
+    if (ds().num_examinees > kMaxSavedReports) {
+        ui::ShowMessage("Number of Cases must be 500 or less to Save Grade Reports");
+        return;
+    }
+    CheckOutputCounts();
+    RestoreEntryOrders();
+
+    ui::FileDialogOptions options;
+    options.title = "Save Grade Reports";
+    options.filter =
+        "Report files (*.rpt,*.txt,*.out,*.dat,*.csv)|*.rpt;*.txt;*.out;*.dat;*.csv|All Files "
+        "(*.*)|*.*";
+    options.default_ext = "rpt";
+    const std::string shown = txt_zel_name.Text();
+    options.file_name = shown.empty() || shown == "UNSAVED" ? "Grade_Report" : shown;
+    const auto chosen = ui::App().SaveDialog(options);
+    if (!chosen) return;
+
+    grade_report_path = *chosen;
+    const DataSet& d = ds();
+    ReportLines lines = FilePreambleLines(Banner{d.about_text_1, d.about_text_2, d.about_text_3});
+    try {
+        AppendSavedGradeReports(ReadReportInputs(), lines);
+    } catch (...) {
+        // What was built before a value failed to convert is in the file.
+        WriteTextLines(grade_report_path, lines);
+        throw;
+    }
+    WriteTextLines(grade_report_path, lines);
+}
+
+void TZelForm::ViewGradeReports1Click() {
+    TReportForm* form = W().ReportForm;
+    if (form == nullptr) return;
+    if (ds().num_examinees > kMaxViewedReports) {
+        ui::ShowMessage("Number of Cases must 200 or less to View Grade Reports");
+        return;
+    }
+    CheckOutputCounts();
+    RestoreEntryOrders();
+    form->report_box.Clear();
+    form->report_box.SetLines(ViewedGradeReportLines(ReadReportInputs()));
+    form->ShowModal();
+}
 
 }  // namespace qex

@@ -1,8 +1,91 @@
+// Save Full Results: the results file, the two quick files and the copy of
+// the data file beside them.
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "datafiles/output_files.h"
+#include "datafiles/results_file.h"
+#include "dataset/data_set.h"
 #include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
+#include "mainwindow/results_form.h"
+#include "platform/application.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TZelForm::btn_saveresultsClick() {}
+namespace {
+
+Banner CurrentBanner() {
+    const DataSet& d = ds();
+    return Banner{d.about_text_1, d.about_text_2, d.about_text_3};
+}
+
+// The name of a quick file: the base name shown in its (read-only) edit when
+// it holds one, else the results file's name; either way with `extension`.
+// The edit holds a base name without extension (as the label beside it
+// shows), so its text is kept whole.
+std::string QuickFileName(const ui::Edit& edit, const std::string& extension) {
+    const std::string shown = FileNamePart(edit.Text());
+    if (!shown.empty()) return shown + extension;
+    return ReplaceExtension(FileNamePart(results_path), extension);
+}
+
+// The copy of the data set as a data file, named after the results file and
+// written into the current directory.
+void WriteDataFileCopy(const std::string& name) {
+    // HOOK: the data-file writer of the editor is not in yet; once it is, the
+    // copy is written here through it (the label-length line taking the
+    // validated label length).
+    (void)name;
+}
+
+}  // namespace
+
+void TZelForm::btn_saveresultsClick() {
+    DataSet& d = ds();
+    CheckOutputCounts();
+    RestoreEntryOrders();
+    d.save_examinee_file = chk_save_score_file.Checked();
+    d.save_item_file = chk_save_item_file.Checked();
+
+    ui::FileDialogOptions options;
+    options.title = "Save Results";
+    options.filter = "Text files (*.TXT)|*.txt";
+    options.default_ext = "txt";
+    options.file_name = txt_results_name.Text().empty() ? "Results" : txt_results_name.Text();
+    const auto chosen = ui::App().SaveDialog(options);
+    if (!chosen) return;
+
+    results_path = *chosen;
+    const Banner banner = CurrentBanner();
+    WriteTextLines(results_path,
+                   ResultsFileLines(banner, d.title, W().ResultsForm->results_box.Lines()));
+
+    if (d.save_examinee_file) {
+        exm_path = QuickFileName(txt_score_filename, ".exm");
+        WriteTextLines(exm_path, QuickFileLines(banner, d.title, d.comments, memo_results.Lines(),
+                                                kQuickExamineeClosingRule));
+    }
+    if (d.save_item_file) {
+        itm_path = QuickFileName(txt_item_filename, ".itm");
+        WriteTextLines(itm_path, QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
+                                                kQuickItemClosingRule));
+    }
+
+    d.save_path = ReplaceExtension(FileNamePart(results_path), ".qex");
+    WriteDataFileCopy(d.save_path);
+
+    d.file_saved = true;
+    d.data_file_name = FileNamePart(results_path);
+    const std::string base = ReplaceExtension(d.data_file_name, "");
+    txt_zel_name.SetText(base);
+    Label6.Show();
+    txt_results_name.SetText(base);
+    if (d.save_examinee_file) txt_score_filename.SetText(base);
+    if (d.save_item_file) txt_item_filename.SetText(base);
+    rdo_edit_data.SetChecked(true);
+    d.editor_mode = 1;
+}
 
 }  // namespace qex
