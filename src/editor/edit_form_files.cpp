@@ -1,10 +1,506 @@
+// The data editor's Open, Save and "Open QEX v3.3.0 File": the data file made
+// from the editor's fields and the settings windows, and a file put back into
+// them as if the user had typed it, the settings dialogs' OK commands included.
+#include "editor/edit_form_files.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "dataset/data_set.h"
+#include "dataset/edition.h"
+#include "dataset/text_convert.h"
+#include "editor/answer_form.h"
+#include "editor/disc_form.h"
 #include "editor/edit_form.h"
+#include "editor/grade_form.h"
+#include "editor/table_form.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
+#include "platform/application.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TEditForm::Open1Click() {}
-void TEditForm::Save1Click() {}
-void TEditForm::OpenQEXv330File1Click() {}
+namespace {
+
+constexpr const char* kQexFilter = "QEX files (*.qex)|*.qex";
+constexpr const char* kQexExtension = "qex";
+constexpr int kOldTableItems = 51;
+constexpr const char* kKnowledge = "Knowledge";
+constexpr const char* kBeyondKnowledge = "Beyond Knowledge";
+
+// The cut-off slots of a grading scale by its number of categories, in the
+// order of the file's value lines: Pass; A, B, C, D; A to D-.
+std::vector<int> GradeSlots(int count) {
+    switch (count) {
+        case 2:
+            return {1};
+        case 5:
+            return {1, 4, 7, 10};
+        case 12:
+            return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        default:
+            return {};
+    }
+}
+
+// The lines of the data window as the window library lists them: the empty
+// line after a final line break is no line of its own.
+std::vector<std::string> DataWindowLines(const ui::Memo& memo) {
+    std::vector<std::string> lines = memo.Lines();
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+GradingBlock GradingFromWindow() {
+    TGradeForm& g = *W().GradeForm;
+    GradingBlock b;
+    if (g.rdo_grade0.Checked()) {
+        b.count = 0;
+    } else if (g.rdo_grade2.Checked()) {
+        b.count = 2;
+    } else if (g.rdo_grade5.Checked()) {
+        b.count = 5;
+    } else if (g.rdo_grade12.Checked()) {
+        b.count = 12;
+    } else {
+        b.count = ds().grade_count;
+    }
+    for (int slot : GradeSlots(b.count)) b.values.push_back(g.SlotEdit(slot).Text());
+    return b;
+}
+
+// Rows of the alternative-answer grid up to the number of items with
+// alternatives. Only one-digit answers keep their place in the file's
+// answers line; anything else never passed the dialog's OK and is not in
+// force, so it goes as an empty cell. A row that names no item (the grid
+// was never built for the items now coded A) carries nothing.
+std::vector<AlternativeRow> AlternativesFromGrid() {
+    std::vector<AlternativeRow> rows;
+    if (W().AnswerForm == nullptr) return rows;
+    const ui::StringGrid& grid = W().AnswerForm->StringGrid1;
+    const int count = std::min(ds().num_alternative_items, grid.RowCount());
+    for (int r = 0; r < count; ++r) {
+        const auto item = TryStrToInt(grid.Cell(0, r));
+        if (!item || *item < 1 || *item > kMaxItems) continue;
+        AlternativeRow row;
+        row.item = std::to_string(*item);
+        for (int k = 0; k < kMaxAccepted; ++k) {
+            const auto v = TryStrToInt(grid.Cell(2 + k, r));
+            if (v && *v >= 0 && *v <= 9)
+                row.answers[static_cast<std::size_t>(k)] = std::to_string(*v);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int ItemsOfTable() {
+    return std::clamp(ds().num_items, 0, kMaxItems);
+}
+
+SettingsRound SettingsFromWindows() {
+    const DataSet& d = ds();
+    SettingsRound s;
+    s.alternatives = AlternativesFromGrid();
+    const int areas = std::clamp(d.num_content_areas, 0, kMaxTableDims);
+    const int levels = std::clamp(d.num_cognitive_levels, 0, kMaxTableDims);
+    for (int i = 1; i <= areas; ++i) s.content_area_names.push_back(d.content_area_names[i]);
+    for (int i = 1; i <= levels; ++i) s.cognitive_level_names.push_back(d.cognitive_level_names[i]);
+    if (areas > 0 || levels > 0) {
+        for (int j = 1; j <= ItemsOfTable(); ++j)
+            s.classifications.push_back(d.item_classification[j]);
+    }
+    return s;
+}
+
+std::string CellText(int value) {
+    return value == 0 ? std::string() : std::to_string(value);
+}
+
+// Empties the fields in the order the readers do, so that the live checks of
+// the item count and label length see the same texts as when typed.
+void EmptyNameAndCounts(TEditForm& e) {
+    e.txt_title.SetText("");
+    e.txt_comments.SetText("");
+    e.txt_cases.SetText("");
+    e.txt_items.SetText("");
+}
+
+void PutNameAndCounts(TEditForm& e, const std::string& title, const std::string& comments,
+                      const std::string& examinees, int num_examinees, const std::string& items,
+                      int num_items) {
+    DataSet& d = ds();
+    e.txt_title.SetText(title);
+    e.txt_comments.SetText(comments);
+    e.txt_cases.SetText(examinees);
+    d.num_examinees = num_examinees;
+    e.txt_items.SetText(items);
+    d.num_items = num_items;
+}
+
+// The grading block: the scale of the file is checked, its values put into
+// the edits and the cut-offs, and the dialog's OK run. Any count but 0, 2, 5
+// and 12 changes nothing.
+void PutGrading(const GradingBlock& b) {
+    DataSet& d = ds();
+    TGradeForm& g = *W().GradeForm;
+    d.file_grade_count = b.count;
+    auto scale = [&d](bool none, bool pass_fail, bool five, bool twelve) {
+        d.grades_none = none;
+        d.grades_pass_fail = pass_fail;
+        d.grades_five = five;
+        d.grades_twelve = twelve;
+    };
+    switch (b.count) {
+        case 0:
+            d.show_letter_grades = false;
+            scale(true, false, false, false);
+            g.rdo_grade0.SetChecked(true);
+            break;
+        case 2:
+            scale(false, true, false, false);
+            g.rdo_grade2.SetChecked(true);
+            break;
+        case 5:
+            scale(false, false, true, false);
+            g.rdo_grade5.SetChecked(true);
+            break;
+        case 12:
+            scale(false, false, false, true);
+            g.rdo_grade12.SetChecked(true);
+            break;
+        default:
+            return;
+    }
+    const std::vector<int> slots = GradeSlots(b.count);
+    for (std::size_t i = 0; i < slots.size() && i < b.values.size(); ++i) {
+        g.SlotEdit(slots[i]).SetText(b.values[i]);
+        // The reader checked that every value is a number.
+        d.grade_cutoffs[slots[i]] = static_cast<double>(StrToFloat(b.values[i]));
+    }
+    g.btn_grade_OKClick();
+}
+
+// An error raised by a settings command that the load runs is shown, and the
+// load goes on as it does after the dialogs' own messages.
+template <typename F>
+void RunShowingErrors(F command) {
+    try {
+        command();
+    } catch (const std::exception& ex) {
+        ui::App().ShowError(ex.what());
+    }
+}
+
+// The alternative-answer block: the grid cells, then the grid rebuilt for the
+// editor's fields without showing the dialog, then the dialog's OK, which
+// stores the answers.
+void PutAlternatives(const SettingsRound& s) {
+    DataSet& d = ds();
+    d.num_alternative_items = static_cast<int>(s.alternatives.size());
+    TAnswerForm* a = W().AnswerForm;
+    if (a == nullptr) return;
+    for (std::size_t r = 0; r < s.alternatives.size(); ++r) {
+        const int row = static_cast<int>(r);
+        a->StringGrid1.SetCell(0, row, s.alternatives[r].item);
+        for (std::size_t k = 0; k < kMaxAccepted; ++k) {
+            a->StringGrid1.SetCell(2 + static_cast<int>(k), row, s.alternatives[r].answers[k]);
+        }
+    }
+    d.show_alt_dialog = false;
+    if (!s.alternatives.empty()) {
+        RunShowingErrors([] { W().EditForm->SetAlternativeCorrectAnswers1Click(); });
+    }
+    d.show_alt_dialog = true;
+    RunShowingErrors([a] { a->btn_okClick(); });
+}
+
+void PutTable(const SettingsRound& s, int num_items) {
+    DataSet& d = ds();
+    d.num_content_areas = static_cast<int>(s.content_area_names.size());
+    for (std::size_t i = 0; i < s.content_area_names.size(); ++i) {
+        d.content_area_names[static_cast<std::ptrdiff_t>(i + 1)] =
+            CutText(s.content_area_names[i], kTableNameLength);
+    }
+    d.num_cognitive_levels = static_cast<int>(s.cognitive_level_names.size());
+    for (std::size_t i = 0; i < s.cognitive_level_names.size(); ++i) {
+        d.cognitive_level_names[static_cast<std::ptrdiff_t>(i + 1)] =
+            CutText(s.cognitive_level_names[i], kTableNameLength);
+    }
+    for (std::size_t j = 0; j < s.classifications.size() && j < static_cast<std::size_t>(num_items);
+         ++j) {
+        d.item_classification[static_cast<std::ptrdiff_t>(j + 1)] = s.classifications[j];
+    }
+}
+
+// The table window shows the data set's table: the count buttons, the names
+// and, when there is a table, the area and level of every item in the grids.
+void ShowTableInWindow() {
+    const DataSet& d = ds();
+    TTableForm& t = *W().TableForm;
+    const int areas = d.num_content_areas;
+    const int levels = d.num_cognitive_levels;
+    if (areas >= 0 && areas <= kMaxTableDims) t.ContentAreaButton(areas).SetChecked(true);
+    for (int i = 1; i <= std::min(areas, kMaxTableDims); ++i) {
+        t.ContentAreaName(i).SetText(d.content_area_names[i]);
+    }
+    if (levels >= 0 && levels <= kMaxTableDims) t.CognitiveLevelButton(levels).SetChecked(true);
+    for (int i = 1; i <= std::min(levels, kMaxTableDims); ++i) {
+        t.CognitiveLevelName(i).SetText(d.cognitive_level_names[i]);
+    }
+    if (areas <= 0 && levels <= 0) return;
+    const int n = std::clamp(d.num_items, 0, t.ItemCapacity());
+    for (int item = 1; item <= n; ++item) {
+        const ItemClassification& c = d.item_classification[item];
+        ui::StringGrid& grid = t.GridOfItem(item);
+        grid.SetCell(t.ColumnOfItem(item), 1, CellText(c.content_area));
+        grid.SetCell(t.ColumnOfItem(item), 2, CellText(c.cognitive_level));
+    }
+}
+
+// The older table window of the 3.3.0 program: the number of areas typed into
+// its edit, the names, and each item's area and level in its own pair of
+// edits, whose change handlers store and check them as when typed.
+void ShowTableInOlderWindow() {
+    DataSet& d = ds();
+    TTableForm& t = *W().TableForm;
+    t.txt_num_content.SetText(std::to_string(d.num_content_areas));
+    for (int i = 1; i <= std::min(d.num_content_areas, kOldTableMaxAreas); ++i) {
+        t.ContentAreaName(i).SetText(d.content_area_names[i]);
+    }
+    d.num_cognitive_levels = 2;
+    d.cognitive_level_names[1] = kKnowledge;
+    d.cognitive_level_names[2] = kBeyondKnowledge;
+    if (d.num_content_areas <= 0) return;
+    const int n = std::clamp(d.num_items, 0, kOldTableItems);
+    for (int item = 1; item <= n; ++item) {
+        const ItemClassification c = d.item_classification[item];
+        t.ItemAreaEdit(item).SetText(CellText(c.content_area));
+        t.ItemLevelEdit(item).SetText(CellText(c.cognitive_level));
+    }
+}
+
+void PutQexFile(const QexFile& f, const std::string& path) {
+    DataSet& d = ds();
+    TEditForm& e = *W().EditForm;
+    TDiscForm& disc = *W().DiscForm;
+    EmptyNameAndCounts(e);
+    d.file_opened = true;
+    d.open_path = path;
+    PutNameAndCounts(e, f.title, f.comments, f.examinees, f.num_examinees, f.items, f.num_items);
+    for (ui::Edit* edit :
+         {&e.txt_missing_data, &e.txt_answer_key, &e.txt_options, &e.txt_label_length,
+          &e.txt_include, &disc.txt_disc_top, &disc.txt_disc_bottom}) {
+        edit->SetText("");
+    }
+    e.txt_missing_data.SetText(f.missing_data);
+    e.txt_label_length.SetText(f.label_length);
+    e.txt_answer_key.SetText(f.answer_key);
+    e.txt_options.SetText(f.options);
+    e.txt_include.SetText(f.include);
+    disc.txt_disc_top.SetText(f.high_group);
+    disc.txt_disc_bottom.SetText(f.low_group);
+    // The load goes on whatever the group dialog reports.
+    disc.BitBtn1Click();
+    e.MemoData.SetLines(f.data_lines);
+    PutGrading(f.grading);
+    for (const SettingsRound& s : f.rounds) {
+        PutAlternatives(s);
+        PutTable(s, f.num_items);
+    }
+    W().ZelForm->Label6.Show();
+    ShowTableInWindow();
+}
+
+void PutQex330File(const Qex330File& f, const std::string& path) {
+    DataSet& d = ds();
+    TEditForm& e = *W().EditForm;
+    const bool older_window = CurrentEdition().has_old_table_window;
+    EmptyNameAndCounts(e);
+    d.file_opened = true;
+    d.open_path = path;
+    PutNameAndCounts(e, f.title, f.comments, f.examinees, f.num_examinees, f.items, f.num_items);
+    for (ui::Edit* edit : {&e.txt_missing_data, &e.txt_answer_key, &e.txt_options,
+                           &e.txt_label_length, &e.txt_include}) {
+        edit->SetText("");
+    }
+    e.txt_missing_data.SetText(f.missing_data);
+    e.txt_label_length.SetText(f.label_length);
+    e.txt_answer_key.SetText(f.answer_key);
+    e.txt_options.SetText(f.options);
+    e.txt_include.SetText(f.include);
+    e.MemoData.SetLines(f.data_lines);
+    PutGrading(f.grading);
+    const std::size_t name_length = older_window ? kOldTableNameLength : kTableNameLength;
+    for (const Qex330TableRound& t : f.rounds) {
+        d.num_content_areas = static_cast<int>(t.content_area_names.size());
+        for (std::size_t i = 0; i < t.content_area_names.size(); ++i) {
+            d.content_area_names[static_cast<std::ptrdiff_t>(i + 1)] =
+                CutText(t.content_area_names[i], name_length);
+        }
+        for (std::size_t j = 0; j < t.classifications.size(); ++j) {
+            d.item_classification[static_cast<std::ptrdiff_t>(j + 1)] = t.classifications[j];
+        }
+    }
+    W().ZelForm->Label6.Show();
+    if (older_window) {
+        ShowTableInOlderWindow();
+        return;
+    }
+    // Two fixed cognitive levels, whether or not the file had a table.
+    TTableForm& t = *W().TableForm;
+    d.num_cognitive_levels = 2;
+    const int areas = d.num_content_areas;
+    if (areas >= 0 && areas <= kMaxTableDims) t.ContentAreaButton(areas).SetChecked(true);
+    for (int i = 1; i <= std::min(areas, kMaxTableDims); ++i) {
+        t.ContentAreaName(i).SetText(d.content_area_names[i]);
+    }
+    t.rdo_cs2.SetChecked(true);
+    t.txt_skill1.SetText(kKnowledge);
+    t.txt_skill2.SetText(kBeyondKnowledge);
+    d.cognitive_level_names[1] = kKnowledge;
+    d.cognitive_level_names[2] = kBeyondKnowledge;
+    const int n = std::clamp(d.num_items, 0, t.ItemCapacity());
+    for (int item = 1; item <= n; ++item) {
+        const ItemClassification& c = d.item_classification[item];
+        t.GridOfItem(item).SetCell(t.ColumnOfItem(item), 1, CellText(c.content_area));
+        t.GridOfItem(item).SetCell(t.ColumnOfItem(item), 2, CellText(c.cognitive_level));
+    }
+}
+
+std::optional<std::string> AskForDataFile(const std::string& title) {
+    ui::FileDialogOptions o;
+    o.title = title;
+    o.filter = kQexFilter;
+    o.default_ext = kQexExtension;
+    return ui::App().OpenDialog(o);
+}
+
+}  // namespace
+
+DataFileLayout ProgramDataFileLayout() {
+    return CurrentEdition().has_old_table_window ? DataFileLayout::Qex330 : DataFileLayout::Qex;
+}
+
+QexFile QexFileFromWindows(std::optional<int> label_length) {
+    const TEditForm& e = *W().EditForm;
+    const TDiscForm& disc = *W().DiscForm;
+    QexFile f;
+    f.title = e.txt_title.Text();
+    f.comments = e.txt_comments.Text();
+    f.examinees = e.txt_cases.Text();
+    f.items = e.txt_items.Text();
+    f.missing_data = e.txt_missing_data.Text();
+    f.label_length = label_length ? std::to_string(*label_length) : e.txt_label_length.Text();
+    f.answer_key = e.txt_answer_key.Text();
+    f.options = e.txt_options.Text();
+    f.include = e.txt_include.Text();
+    f.high_group = disc.txt_disc_top.Text();
+    f.low_group = disc.txt_disc_bottom.Text();
+    f.data_lines = DataWindowLines(e.MemoData);
+    f.grading = GradingFromWindow();
+    f.rounds.push_back(SettingsFromWindows());
+    return f;
+}
+
+Qex330File Qex330FileFromWindows(std::optional<int> label_length) {
+    const TEditForm& e = *W().EditForm;
+    const DataSet& d = ds();
+    Qex330File f;
+    f.title = e.txt_title.Text();
+    f.comments = e.txt_comments.Text();
+    f.examinees = e.txt_cases.Text();
+    f.items = e.txt_items.Text();
+    f.missing_data = e.txt_missing_data.Text();
+    f.label_length = label_length ? std::to_string(*label_length) : e.txt_label_length.Text();
+    f.answer_key = e.txt_answer_key.Text();
+    f.options = e.txt_options.Text();
+    f.include = e.txt_include.Text();
+    f.data_lines = DataWindowLines(e.MemoData);
+    f.grading = GradingFromWindow();
+    // The table goes only with at least one content area; a count the older
+    // window refused but kept is written as the most areas it takes.
+    if (d.num_content_areas > 0) {
+        Qex330TableRound t;
+        const int areas = std::min(d.num_content_areas, kOldTableMaxAreas);
+        for (int i = 1; i <= areas; ++i) t.content_area_names.push_back(d.content_area_names[i]);
+        for (int j = 1; j <= ItemsOfTable(); ++j)
+            t.classifications.push_back(d.item_classification[j]);
+        f.rounds.push_back(t);
+    }
+    return f;
+}
+
+void WriteEditorDataFile(const std::string& path, std::optional<int> label_length) {
+    std::string bytes;
+    int grade_count = 0;
+    if (ProgramDataFileLayout() == DataFileLayout::Qex330) {
+        const Qex330File f = Qex330FileFromWindows(label_length);
+        grade_count = f.grading.count;
+        bytes = FormatQex330File(f);
+    } else {
+        const QexFile f = QexFileFromWindows(label_length);
+        grade_count = f.grading.count;
+        bytes = FormatQexFile(f);
+    }
+    ds().grade_count = grade_count;
+    WriteDataFileBytes(path, bytes);
+}
+
+void OpenDataFile(const std::string& path, DataFileLayout layout) {
+    const std::string bytes = ReadDataFileBytes(path);
+    DataFileLimits limits;
+    if (layout == DataFileLayout::Qex330 && CurrentEdition().has_old_table_window) {
+        limits.max_content_areas = kOldTableMaxAreas;
+    }
+    try {
+        if (layout == DataFileLayout::Qex330) {
+            const Qex330File f = ParseQex330File(bytes, limits);
+            PutQex330File(f, path);
+        } else {
+            const QexFile f = ParseQexFile(bytes, limits);
+            PutQexFile(f, path);
+        }
+    } catch (const DataFileError& ex) {
+        throw std::runtime_error("The data file \"" + path + "\" cannot be read: " + ex.what() +
+                                 ". Nothing was loaded.");
+    }
+}
+
+void TEditForm::Open1Click() {
+    const auto chosen = AskForDataFile("Open QEX File");
+    if (!chosen) return;
+    OpenDataFile(*chosen, ProgramDataFileLayout());
+}
+
+void TEditForm::OpenQEXv330File1Click() {
+    const auto chosen = AskForDataFile("Open QEX v3.3.0 File");
+    if (!chosen) return;
+    OpenDataFile(*chosen, DataFileLayout::Qex330);
+}
+
+void TEditForm::Save1Click() {
+    DataSet& d = ds();
+    TZelForm& z = *W().ZelForm;
+    ui::FileDialogOptions o;
+    o.title = "Save QEX File";
+    o.filter = kQexFilter;
+    o.default_ext = kQexExtension;
+    const std::string& shown = z.txt_zel_name.Text();
+    if (!shown.empty() && shown != "UNSAVED") o.file_name = shown;
+    if (d.file_opened)
+        o.file_name = std::filesystem::path(d.open_path).replace_extension().string();
+    const auto chosen = ui::App().SaveDialog(o);
+    if (!chosen) return;
+    // The file is saved before it counts as saved: a file that cannot be
+    // written leaves the name of the last saved one.
+    WriteEditorDataFile(*chosen);
+    d.file_saved = true;
+    d.save_path = *chosen;
+    z.Label6.Show();
+}
 
 }  // namespace qex

@@ -1,0 +1,108 @@
+#include "datafiles/qex330_file.h"
+
+namespace qex {
+
+namespace {
+
+const char* const kHeaderKeys[] = {
+    "Title =         ", "Comments =      ", "# Examinees =   ", "# Items =       ",
+    "Missing Data =  ", "Not reached =   ", "Label Length =  ", "Answer Key =    ",
+    "# Options =     ", "Item Analyzed = ",
+};
+const char* const kGradesKey = "# Grades =      ";
+const char* const kPassKey = "Pass =          ";
+const char* const kFiveKeys[] = {
+    "A =             ", "B =             ", "C =             ", "D =             "};
+const char* const kTwelveKeys[] = {
+    "A  =            ", "A- =            ", "B+ =            ", "B  =            ",
+    "B- =            ", "C+ =            ", "C  =            ", "C- =            ",
+    "D+ =            ", "D  =            ", "D- =            "};
+const char* const kContentAreasKey = "#Content Areas= ";
+
+// The character at position pos (from 1) as a one-digit value, 0 otherwise.
+int DigitAt(const std::string& line, std::size_t pos) {
+    if (pos > line.size()) return 0;
+    const char c = line[pos - 1];
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+}  // namespace
+
+std::string FormatQex330File(const Qex330File& f) {
+    std::string out;
+    auto line = [&out](const std::string& text) {
+        out += text;
+        out += "\r\n";
+    };
+    const std::string* const header[] = {
+        &f.title, &f.comments,     &f.examinees,  &f.items,   &f.missing_data,
+        nullptr,  &f.label_length, &f.answer_key, &f.options, &f.include};
+    for (std::size_t i = 0; i < std::size(header); ++i) {
+        line(std::string(kHeaderKeys[i]) + (header[i] != nullptr ? *header[i] : "x"));
+    }
+    for (const std::string& d : f.data_lines) line(d);
+
+    line(kGradesKey + std::to_string(f.grading.count));
+    const int n = GradeValueLineCount(f.grading.count);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const char* key = f.grading.count == 2   ? kPassKey
+                          : f.grading.count == 5 ? kFiveKeys[k]
+                                                 : kTwelveKeys[k];
+        line(key + (k < f.grading.values.size() ? f.grading.values[k] : std::string()));
+    }
+
+    for (const Qex330TableRound& t : f.rounds) {
+        line(kContentAreasKey + std::to_string(t.content_area_names.size()));
+        for (std::size_t i = 0; i < t.content_area_names.size(); ++i) {
+            line("Content Area " + std::to_string(i + 1) + "= " + t.content_area_names[i]);
+        }
+        for (std::size_t j = 0; j < t.classifications.size(); ++j) {
+            const ItemClassification& c = t.classifications[j];
+            line(TableItemNumber(static_cast<int>(j + 1)) + "," + std::to_string(c.content_area) +
+                 "," + std::to_string(c.cognitive_level));
+        }
+    }
+    return out;
+}
+
+Qex330File ParseQex330File(const std::string& bytes, const DataFileLimits& limits) {
+    DataFileReader r(bytes);
+    Qex330File f;
+    f.title = r.Value("the title");
+    f.comments = r.Value("the comments");
+    f.examinees = r.Value("the number of examinees");
+    f.num_examinees = r.CountOf(f.examinees, "the number of examinees", 0, limits.max_examinees);
+    f.items = r.Value("the number of items");
+    f.num_items = r.CountOf(f.items, "the number of items", 0, limits.max_items);
+    f.missing_data = r.Value("the missing-data symbol");
+    r.Line("the not-reached line");
+    f.label_length = r.Value("the ID label length");
+    f.answer_key = r.Value("the answer key");
+    f.options = r.Value("the numbers of options");
+    f.include = r.Value("the include codes");
+
+    for (int e = 1; e <= f.num_examinees; ++e) {
+        const std::string& d =
+            r.Line("data line " + std::to_string(e) + " of " + std::to_string(f.num_examinees));
+        if (!d.empty()) f.data_lines.push_back(d);
+    }
+    f.grading = ReadGradingBlock(r);
+
+    while (r.HasMore()) {
+        Qex330TableRound t;
+        const int areas = r.Count("the number of content areas", 0, limits.max_content_areas);
+        for (int i = 1; i <= areas; ++i) {
+            t.content_area_names.push_back(
+                r.Value("the name of content area " + std::to_string(i)));
+        }
+        for (int j = 1; j <= f.num_items; ++j) {
+            const std::string& l = r.Line("the table line of item " + std::to_string(j));
+            t.classifications.push_back({DigitAt(l, 4), DigitAt(l, 6)});
+        }
+        f.rounds.push_back(std::move(t));
+    }
+    return f;
+}
+
+}  // namespace qex

@@ -1,0 +1,56 @@
+#pragma once
+
+// The data file of edition 3.3.0: the same principle as the QEX data file
+// (16-character keys, values from character 17, CR LF) with older keys, no
+// group percentages, no alternative answers and no cognitive levels (that
+// edition has two fixed ones). Its table block is optional and carries only
+// the content areas and one "NN,area,level" line per item. The 3.3.0 program
+// reads and writes only this layout; the newer programs read it through
+// "Open QEX v3.3.0 File".
+
+#include <string>
+#include <vector>
+
+#include "datafiles/qex_file.h"
+
+namespace qex {
+
+// Content areas of the older table window, and the length of their names there.
+inline constexpr int kOldTableMaxAreas = 4;
+inline constexpr std::size_t kOldTableNameLength = 20;
+
+// One table block: the area names (their number is the "#Content Areas"
+// count) and, when the file has at least one item, one classification per
+// item. The writer writes a block only when there is at least one area.
+struct Qex330TableRound {
+    std::vector<std::string> content_area_names;
+    std::vector<ItemClassification> classifications;
+
+    bool operator==(const Qex330TableRound& o) const {
+        return content_area_names == o.content_area_names &&
+               SameClassifications(classifications, o.classifications);
+    }
+};
+
+struct Qex330File {
+    std::string title, comments, examinees, items, missing_data, label_length, answer_key, options,
+        include;
+    std::vector<std::string> data_lines;
+    GradingBlock grading;
+    std::vector<Qex330TableRound> rounds;
+
+    // Set by the reader.
+    int num_examinees = 0;
+    int num_items = 0;
+};
+
+// The file's bytes, every line ended by CR LF. Item lines carry the item
+// number in two digits ("07,2,1").
+std::string FormatQex330File(const Qex330File& f);
+
+// Reads the file by position; the area and level of an item line are its 4th
+// and 6th characters (0 when missing or no digit). Throws DataFileError when
+// the file is damaged, as ParseQexFile does.
+Qex330File ParseQex330File(const std::string& bytes, const DataFileLimits& limits = {});
+
+}  // namespace qex

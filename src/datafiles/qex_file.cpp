@@ -1,0 +1,340 @@
+#include "datafiles/qex_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+#include "dataset/text_convert.h"
+
+namespace qex {
+
+namespace {
+
+constexpr std::size_t kMaxDataFileBytes = 64u * 1024u * 1024u;
+constexpr const char* kCrLf = "\r\n";
+
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string SystemReason() {
+    const int e = errno;
+    return e != 0 ? std::string(std::strerror(e)) : std::string("input/output error");
+}
+
+// The character after the n-th comma of an item line as a one-digit value; 0
+// when there is no such comma, nothing after it, or no digit there.
+int DigitAfterComma(const std::string& line, int n) {
+    std::size_t pos = 0;
+    for (int k = 0; k < n; ++k) {
+        pos = line.find(',', k == 0 ? 0 : pos + 1);
+        if (pos == std::string::npos) return 0;
+    }
+    if (pos + 1 >= line.size() || !IsDigit(line[pos + 1])) return 0;
+    return line[pos + 1] - '0';
+}
+
+// Keys of the header, the grading block and the settings blocks, 16 characters each.
+const char* const kHeaderKeys[] = {
+    "Title         = ", "Comments      = ", "# Examinees   = ", "# Items       = ",
+    "Missing Data  = ", "Not reached   = ", "Label Length  = ", "Answer Key    = ",
+    "# Options     = ", "Item Analyzed = ", "High Group D% = ", "Low Group D%  = ",
+};
+const char* const kGradesKey = "# Grades      = ";
+const char* const kPassKey = "Pass          = ";
+const char* const kFiveKeys[] = {
+    "A             = ", "B             = ", "C             = ", "D             = "};
+const char* const kTwelveKeys[] = {
+    "A             = ", "A-            = ", "B+            = ", "B             = ",
+    "B-            = ", "C+            = ", "C             = ", "C-            = ",
+    "D+            = ", "D             = ", "D-            = "};
+const char* const kAlternativesKey = "#Alternatives = ";
+const char* const kItemKey = "Item #        = ";
+const char* const kAnswersKey = "Alternatives  = ";
+const char* const kContentAreasKey = "#Content Areas= ";
+const char* const kCognitivesKey = "#Cognitives   = ";
+
+}  // namespace
+
+std::string ValueOfLine(const std::string& line) {
+    return line.size() <= kDataFileKeyLength ? std::string() : line.substr(kDataFileKeyLength);
+}
+
+DataFileReader::DataFileReader(const std::string& bytes) {
+    std::string cur;
+    bool open_line = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\n') {
+            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+            lines_.push_back(cur);
+            cur.clear();
+            open_line = false;
+        } else {
+            cur.push_back(c);
+            open_line = true;
+        }
+    }
+    if (open_line) {
+        if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+        lines_.push_back(cur);
+    }
+}
+
+void DataFileReader::Fail(const std::string& what) const {
+    throw DataFileError(LineNumber(), what);
+}
+
+const std::string& DataFileReader::Line(const std::string& what) {
+    if (next_ >= lines_.size()) {
+        const int last = static_cast<int>(lines_.size());
+        throw DataFileError(last + 1, "the file ends after line " + std::to_string(last) +
+                                          ", where " + what + " should follow");
+    }
+    return lines_[next_++];
+}
+
+std::string DataFileReader::Value(const std::string& what) {
+    return ValueOfLine(Line(what));
+}
+
+int DataFileReader::Count(const std::string& what, int lo, int hi) {
+    const std::string v = Value(what);
+    return CountOf(v, what, lo, hi);
+}
+
+int DataFileReader::CountOf(const std::string& value, const std::string& what, int lo,
+                            int hi) const {
+    const auto n = TryStrToInt(value);
+    if (!n) {
+        Fail("line " + std::to_string(LineNumber()) + " should hold " + what +
+             " from its 17th character on, but holds " + Quoted(value));
+    }
+    if (*n < lo || *n > hi) {
+        Fail("line " + std::to_string(LineNumber()) + " gives " + std::to_string(*n) + " as " +
+             what + ", which must be between " + std::to_string(lo) + " and " + std::to_string(hi));
+    }
+    return *n;
+}
+
+bool DataFileReader::HasMore() const {
+    for (std::size_t i = next_; i < lines_.size(); ++i) {
+        if (lines_[i].find_first_not_of(" \t") != std::string::npos) return true;
+    }
+    return false;
+}
+
+bool SameClassifications(const std::vector<ItemClassification>& a,
+                         const std::vector<ItemClassification>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].content_area != b[i].content_area ||
+            a[i].cognitive_level != b[i].cognitive_level) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SettingsRound::operator==(const SettingsRound& o) const {
+    return alternatives == o.alternatives && content_area_names == o.content_area_names &&
+           cognitive_level_names == o.cognitive_level_names &&
+           SameClassifications(classifications, o.classifications);
+}
+
+int GradeValueLineCount(int count) {
+    switch (count) {
+        case 2:
+            return 1;
+        case 5:
+            return 4;
+        case 12:
+            return 11;
+        default:
+            return 0;
+    }
+}
+
+GradingBlock ReadGradingBlock(DataFileReader& r) {
+    GradingBlock g;
+    // Any integer is taken; a count other than 0, 2, 5 or 12 has no value lines.
+    g.count = r.Count("the number of grade categories", std::numeric_limits<int>::min(),
+                      std::numeric_limits<int>::max());
+    const int n = GradeValueLineCount(g.count);
+    for (int i = 0; i < n; ++i) {
+        const std::string v = r.Value("a grade percentage");
+        if (!TryStrToFloat(v)) {
+            r.Fail("line " + std::to_string(r.LineNumber()) +
+                   " should hold a grade percentage from its 17th character on, but holds " +
+                   Quoted(v));
+        }
+        g.values.push_back(v);
+    }
+    return g;
+}
+
+std::string TableItemNumber(int item) {
+    return (item < 10 ? "0" : "") + std::to_string(item);
+}
+
+std::string FormatQexFile(const QexFile& f) {
+    std::string out;
+    auto line = [&out](const std::string& text) {
+        out += text;
+        out += kCrLf;
+    };
+    const std::string* const header[] = {
+        &f.title,        &f.comments,   &f.examinees, &f.items,   &f.missing_data, nullptr,
+        &f.label_length, &f.answer_key, &f.options,   &f.include, &f.high_group,   &f.low_group};
+    for (std::size_t i = 0; i < std::size(header); ++i) {
+        line(std::string(kHeaderKeys[i]) + (header[i] != nullptr ? *header[i] : "x"));
+    }
+    for (const std::string& d : f.data_lines) line(d);
+
+    line(kGradesKey + std::to_string(f.grading.count));
+    const int n = GradeValueLineCount(f.grading.count);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const char* key = f.grading.count == 2   ? kPassKey
+                          : f.grading.count == 5 ? kFiveKeys[k]
+                                                 : kTwelveKeys[k];
+        line(key + (k < f.grading.values.size() ? f.grading.values[k] : std::string()));
+    }
+
+    for (const SettingsRound& s : f.rounds) {
+        line(kAlternativesKey + std::to_string(s.alternatives.size()));
+        for (const AlternativeRow& row : s.alternatives) {
+            line(kItemKey + row.item);
+            std::string answers = kAnswersKey;
+            for (const std::string& a : row.answers) answers += (a.empty() ? "*" : a) + " ";
+            line(answers);
+        }
+        line(kContentAreasKey + std::to_string(s.content_area_names.size()));
+        for (std::size_t i = 0; i < s.content_area_names.size(); ++i) {
+            line("Content Area " + std::to_string(i + 1) + "= " + s.content_area_names[i]);
+        }
+        line(kCognitivesKey + std::to_string(s.cognitive_level_names.size()));
+        for (std::size_t i = 0; i < s.cognitive_level_names.size(); ++i) {
+            line("Cognitive Lvl" + std::to_string(i + 1) + "= " + s.cognitive_level_names[i]);
+        }
+        if (!s.content_area_names.empty() || !s.cognitive_level_names.empty()) {
+            for (std::size_t j = 0; j < s.classifications.size(); ++j) {
+                const ItemClassification& c = s.classifications[j];
+                line(TableItemNumber(static_cast<int>(j + 1)) + "," +
+                     std::to_string(c.content_area) + "," + std::to_string(c.cognitive_level));
+            }
+        }
+    }
+    return out;
+}
+
+QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
+    DataFileReader r(bytes);
+    QexFile f;
+    f.title = r.Value("the title");
+    f.comments = r.Value("the comments");
+    f.examinees = r.Value("the number of examinees");
+    f.num_examinees = r.CountOf(f.examinees, "the number of examinees", 0, limits.max_examinees);
+    f.items = r.Value("the number of items");
+    f.num_items = r.CountOf(f.items, "the number of items", 0, limits.max_items);
+    f.missing_data = r.Value("the missing-data symbol");
+    r.Line("the not-reached line");
+    f.label_length = r.Value("the ID label length");
+    f.answer_key = r.Value("the answer key");
+    f.options = r.Value("the numbers of options");
+    f.include = r.Value("the include codes");
+    f.high_group = r.Value("the upper group percentage");
+    f.low_group = r.Value("the lower group percentage");
+
+    for (int e = 1; e <= f.num_examinees; ++e) {
+        const std::string& d =
+            r.Line("data line " + std::to_string(e) + " of " + std::to_string(f.num_examinees));
+        if (!d.empty()) f.data_lines.push_back(d);
+    }
+    f.grading = ReadGradingBlock(r);
+
+    while (r.HasMore()) {
+        SettingsRound s;
+        const int alternatives =
+            r.Count("the number of items with alternative answers", 0, limits.max_items);
+        for (int row = 1; row <= alternatives; ++row) {
+            AlternativeRow a;
+            a.item = r.Value("the item number of alternative-answer row " + std::to_string(row));
+            const auto item = TryStrToInt(a.item);
+            if (!item || *item < 1 || *item > limits.max_items) {
+                r.Fail("line " + std::to_string(r.LineNumber()) +
+                       " should hold an item number between 1 and " +
+                       std::to_string(limits.max_items) +
+                       " from its 17th character on, but holds " + Quoted(a.item));
+            }
+            const std::string& answers =
+                r.Line("the alternative answers of item " + std::to_string(*item));
+            for (std::size_t k = 0; k < kMaxAccepted; ++k) {
+                const std::size_t pos = kDataFileKeyLength + 2 * k;
+                const char c = pos < answers.size() ? answers[pos] : '\0';
+                if (c == '*') continue;
+                if (!IsDigit(c)) {
+                    r.Fail("line " + std::to_string(r.LineNumber()) +
+                           " should hold nine alternative answers, each \"*\" or a digit, at "
+                           "characters 17, 19, 21, .. 33, but holds " +
+                           Quoted(answers));
+                }
+                a.answers[k] = std::string(1, c);
+            }
+            s.alternatives.push_back(a);
+        }
+        const int areas = r.Count("the number of content areas", 0, limits.max_content_areas);
+        for (int i = 1; i <= areas; ++i) {
+            s.content_area_names.push_back(
+                r.Value("the name of content area " + std::to_string(i)));
+        }
+        const int levels =
+            r.Count("the number of cognitive levels", 0, limits.max_cognitive_levels);
+        for (int i = 1; i <= levels; ++i) {
+            s.cognitive_level_names.push_back(
+                r.Value("the name of cognitive level " + std::to_string(i)));
+        }
+        if (areas > 0 || levels > 0) {
+            for (int j = 1; j <= f.num_items; ++j) {
+                const std::string& t = r.Line("the table line of item " + std::to_string(j));
+                s.classifications.push_back({DigitAfterComma(t, 1), DigitAfterComma(t, 2)});
+            }
+        }
+        f.rounds.push_back(std::move(s));
+    }
+    return f;
+}
+
+std::string ReadDataFileBytes(const std::string& path) {
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("Cannot open file " + Quoted(path) + ". " + SystemReason());
+    std::string bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > kMaxDataFileBytes) {
+            throw std::runtime_error("The file " + Quoted(path) +
+                                     " is far larger than any data file and was not read");
+        }
+    }
+    if (in.bad()) throw std::runtime_error("Read error on file " + Quoted(path));
+    return bytes;
+}
+
+void WriteDataFileBytes(const std::string& path, const std::string& bytes) {
+    errno = 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        throw std::runtime_error("Cannot create file " + Quoted(path) + ". " + SystemReason());
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("Write error on file " + Quoted(path));
+}
+
+}  // namespace qex

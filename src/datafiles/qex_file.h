@@ -1,0 +1,162 @@
+#pragma once
+
+// The program's own data file (extension .qex): the data editor's fields, the
+// data lines, and the settings that travel with the data (group percentages,
+// grading scale, alternative correct answers, table of specifications).
+//
+// Every header line is a key of exactly 16 characters followed by its value
+// from the 17th character to the end of the line; keys are never compared, so
+// a file whose keys are misspelt but whose values start at character 17 reads
+// the same. Lines end with CR LF. This file holds the layout only: turning the
+// windows' fields into a QexFile and back is the data editor's business
+// (editor/edit_form_files.h).
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dataset/data_set.h"
+
+namespace qex {
+
+inline constexpr std::size_t kDataFileKeyLength = 16;
+
+// A file that does not hold what its layout promises at some line: a count
+// that is no integer or is out of range, a line that is missing because the
+// file ends early, a malformed answers line. The text says which line and
+// what was expected, in words for the user.
+class DataFileError : public std::runtime_error {
+public:
+    DataFileError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
+    int line() const { return line_; }
+
+private:
+    int line_;
+};
+
+// The value of a key-value line: character 17 to the end, empty when the line
+// has 16 characters or fewer. Leading blanks of the value are kept.
+std::string ValueOfLine(const std::string& line);
+
+// The bounds a reader holds a file to. A count beyond them marks the file as
+// damaged: the data set's tables hold no more than this.
+struct DataFileLimits {
+    int max_examinees = kMaxExaminees;
+    int max_items = kMaxItems;
+    int max_content_areas = kMaxTableDims;
+    int max_cognitive_levels = kMaxTableDims;
+};
+
+// Reads a file's lines one after the other for the layout readers. CR LF and
+// LF end a line; a final line break ends the last line without starting
+// another. Every line the layout needs must be there: a file that ends early
+// is reported, naming what should have followed.
+class DataFileReader {
+public:
+    explicit DataFileReader(const std::string& bytes);
+
+    // The next line; `what` names it in the message when the file has ended.
+    const std::string& Line(const std::string& what);
+    // The next line's value (from character 17).
+    std::string Value(const std::string& what);
+    // The next line's value as a decimal integer within lo..hi.
+    int Count(const std::string& what, int lo, int hi);
+    // The value of the line read last as such a count.
+    int CountOf(const std::string& value, const std::string& what, int lo, int hi) const;
+    // True while a line with any character other than blanks is left: trailing
+    // empty lines end the file as its last line break does.
+    bool HasMore() const;
+    // Number (from 1) of the line read last; 0 before the first.
+    int LineNumber() const { return static_cast<int>(next_); }
+
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+};
+
+// The grading block, alike in both layouts but for its keys: the "# Grades"
+// count, then one value line per cut-off of the scale (Pass; A, B, C, D; or
+// A to D-). Any other count has no value lines.
+struct GradingBlock {
+    int count = 0;
+    std::vector<std::string> values;  // the cut-off texts, as typed in the grading dialog
+
+    bool operator==(const GradingBlock&) const = default;
+};
+
+// Number of value lines after a "# Grades" count: 1, 4, 11, or 0.
+int GradeValueLineCount(int count);
+
+// Reads the block; every value must be a number (the grading dialog's own
+// notation), or the file is damaged.
+GradingBlock ReadGradingBlock(DataFileReader& r);
+
+// One row of the alternative-answer grid as the file holds it.
+struct AlternativeRow {
+    std::string item;                               // the item number
+    std::array<std::string, kMaxAccepted> answers;  // key, 2nd .. 9th answer; "" = empty
+
+    bool operator==(const AlternativeRow&) const = default;
+};
+
+// The blocks after the grading block, read in one pass: alternative answers,
+// then the table of specifications. The classifications are present (one per
+// item) only when there is at least one content area or cognitive level.
+struct SettingsRound {
+    std::vector<AlternativeRow> alternatives;
+    std::vector<std::string> content_area_names;
+    std::vector<std::string> cognitive_level_names;
+    std::vector<ItemClassification> classifications;
+
+    bool operator==(const SettingsRound& o) const;
+};
+
+// Equal area and level at every position.
+bool SameClassifications(const std::vector<ItemClassification>& a,
+                         const std::vector<ItemClassification>& b);
+
+struct QexFile {
+    // Header values as texts: the editor's fields and the group dialog's edits.
+    std::string title, comments, examinees, items, missing_data, label_length, answer_key, options,
+        include, high_group, low_group;
+    // The data window's lines. The reader keeps only the non-empty ones of the
+    // `num_examinees` lines it reads.
+    std::vector<std::string> data_lines;
+    GradingBlock grading;
+    // The writer writes one round. The reader gives one per pass over the
+    // optional blocks: none for a file that ends after the grading block, and
+    // more when further blocks follow the table.
+    std::vector<SettingsRound> rounds;
+
+    // Set by the reader: the two counts converted from their header values.
+    int num_examinees = 0;
+    int num_items = 0;
+};
+
+// The file's bytes, every line ended by CR LF. An alternative answer is written
+// as its text and a blank, an empty one as "* ": only one-character answers
+// keep the positions the reader takes them from.
+std::string FormatQexFile(const QexFile& f);
+
+// Reads the file by position. Throws DataFileError when the file is damaged:
+// a count that is no integer or lies outside `limits` (also a negative one),
+// a grade value that is no number, a missing line, an "Item #" value that is
+// no item number, or an answers line without "*" or a digit at one of the
+// characters 17, 19, .., 33. Nothing partial is returned.
+QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits = {});
+
+// Whole-file input and output. A file that cannot be opened, read, created or
+// written throws std::runtime_error naming the file and the reason. Reading
+// refuses files far larger than any data set (more than 64 MiB).
+std::string ReadDataFileBytes(const std::string& path);
+void WriteDataFileBytes(const std::string& path, const std::string& bytes);
+
+// The item number of an item line of the table block: two digits below 100
+// ("07"), three for item 100.
+std::string TableItemNumber(int item);
+
+}  // namespace qex

@@ -1,0 +1,56 @@
+#pragma once
+
+// The data editor's data files as other commands use them: the file made from
+// the editor's fields and the settings windows, and a file loaded into them.
+// The layouts themselves are in datafiles/qex_file.h and datafiles/qex330_file.h.
+
+#include <optional>
+#include <string>
+
+#include "datafiles/qex330_file.h"
+#include "datafiles/qex_file.h"
+
+namespace qex {
+
+enum class DataFileLayout {
+    Qex,     // the program's data file: group percentages, alternatives, full table
+    Qex330,  // the 3.3.0 layout: content areas only, two fixed cognitive levels
+};
+
+// The layout the running program opens and saves with its Open and Save
+// commands: the 3.3.0 program, whose table window is the older one, knows only
+// the 3.3.0 layout.
+DataFileLayout ProgramDataFileLayout();
+
+// The file as the editor's Save writes it, read from the windows at this
+// moment: the editor's fields and data window (a final line break adds no
+// line), the group dialog's two edits, the grading dialog's checked scale and
+// its cut-off edits (no scale checked: the scale last written), the
+// alternative-answer grid and the data set's table of specifications.
+// `label_length`, when given, replaces the text of the label-length field.
+// An alternative answer that is not a one-digit integer (typed but never
+// accepted by the dialog's OK) is written as an empty cell, and a grid row
+// naming no item is left out, so the file always reads back.
+QexFile QexFileFromWindows(std::optional<int> label_length = std::nullopt);
+Qex330File Qex330FileFromWindows(std::optional<int> label_length = std::nullopt);
+
+// Writes the data file of the running program's layout from the windows to
+// `path`, replacing any file there without a question, and records the
+// number of grade categories written in `grade_count`. Nothing else changes:
+// the caller sets `file_saved`, `save_path` and the names it shows. The whole
+// text is made before the file is touched, so a failure leaves no half file
+// behind a message; a file that cannot be written throws std::runtime_error.
+// The results writer uses it for the data-file copy beside saved results,
+// passing the validated `label_length`.
+void WriteEditorDataFile(const std::string& path, std::optional<int> label_length = std::nullopt);
+
+// Loads the data file at `path` into the editor, the settings windows and the
+// data set as the editor's Open does after its dialog (Qex layout) or as
+// "Open QEX v3.3.0 File" does (Qex330 layout; the 3.3.0 program fills its
+// older table window). The whole file is read and checked first: a file that
+// cannot be read or is damaged throws std::runtime_error with a message for
+// the user, and then nothing has changed. On success `file_opened` is set and
+// `open_path` names the file.
+void OpenDataFile(const std::string& path, DataFileLayout layout);
+
+}  // namespace qex
