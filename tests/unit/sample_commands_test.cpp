@@ -3,6 +3,8 @@
 // analysis command. Their full results must equal the reviewed golden texts.
 #include <gtest/gtest.h>
 
+#include "program_test.h"
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,17 +34,11 @@ std::vector<std::string> Golden(const std::string& name) {
     return lines;
 }
 
-class SampleCommands : public ::testing::Test {
+class SampleCommands : public ProgramTest {
 protected:
     void SetUp() override {
-        ui::App().SetBackend(&backend);
-        StartProgram(EditionFor(EditionId::QEX));
-        SetDecimalSeparator('.');
+        ProgramTest::SetUp();
         ui::App().MainForm()->Show();
-    }
-    void TearDown() override {
-        ShutDownProgram();
-        ui::App().SetBackend(nullptr);
     }
     void Run(ui::MenuItem& item) {
         ui::App().Dispatch([&] { item.Click(); });
@@ -57,7 +53,6 @@ protected:
         ASSERT_EQ(expected.size(), actual.size());
     }
     TZelForm& Main() { return *W().ZelForm; }
-    ui::HeadlessBackend backend;
 };
 
 // Each golden text is the sample run first in a fresh program: samples 2 and

@@ -2,6 +2,8 @@
 // store in the data set.
 #include <gtest/gtest.h>
 
+#include "program_test.h"
+
 #include <string>
 #include <vector>
 
@@ -17,16 +19,8 @@
 namespace qex {
 namespace {
 
-class SettingsGrids : public ::testing::Test {
+class SettingsGrids : public ProgramTest {
 protected:
-    void SetUp() override {
-        ui::App().SetBackend(&backend);
-        StartProgram(EditionFor(EditionId::QEX));
-    }
-    void TearDown() override {
-        ShutDownProgram();
-        ui::App().SetBackend(nullptr);
-    }
     TTableForm& Table() { return *W().TableForm; }
     TAnswerForm& Answers() { return *W().AnswerForm; }
     TEditForm& Editor() { return *W().EditForm; }
@@ -56,7 +50,6 @@ protected:
         for (int s = 1; s <= kMaxAccepted; ++s) v.push_back(ds().accepted_answers[item][s]);
         return v;
     }
-    ui::HeadlessBackend backend;
 };
 
 TEST_F(SettingsGrids, DefaultSetOfFortyItemsIsStoredBySaveAndExit) {

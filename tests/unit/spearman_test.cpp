@@ -1,6 +1,8 @@
 // The Spearman-Brown calculator on the examples worked by hand.
 #include <gtest/gtest.h>
 
+#include "program_test.h"
+
 #include <functional>
 #include <string>
 
@@ -16,17 +18,8 @@
 namespace qex {
 namespace {
 
-class Spearman : public ::testing::Test {
+class Spearman : public ProgramTest {
 protected:
-    void SetUp() override {
-        ui::App().SetBackend(&backend);
-        StartProgram(EditionFor(EditionId::QEX));
-        SetDecimalSeparator('.');
-    }
-    void TearDown() override {
-        ShutDownProgram();
-        ui::App().SetBackend(nullptr);
-    }
     // Opens the dialog on a test with this KR-20 and k, types `desired` and
     // presses Calculate; `check` looks at the dialog before it closes.
     void Calculate(double kr20, int k, const std::string& desired,
@@ -43,7 +36,6 @@ protected:
         f.Open();
         backend.modal_driver = nullptr;
     }
-    ui::HeadlessBackend backend;
 };
 
 struct Case {

@@ -1,6 +1,8 @@
 // What the data set holds after the editor's validation succeeds or fails.
 #include <gtest/gtest.h>
 
+#include "program_test.h"
+
 #include <string>
 #include <vector>
 
@@ -15,16 +17,8 @@
 namespace qex {
 namespace {
 
-class Validation : public ::testing::Test {
+class Validation : public ProgramTest {
 protected:
-    void SetUp() override {
-        ui::App().SetBackend(&backend);
-        StartProgram(EditionFor(EditionId::QEX));
-    }
-    void TearDown() override {
-        ShutDownProgram();
-        ui::App().SetBackend(nullptr);
-    }
     TEditForm& Editor() { return *W().EditForm; }
     void Fill(const std::string& cases, const std::string& items, const std::string& label,
               const std::string& key, std::vector<std::string> lines) {
@@ -39,7 +33,6 @@ protected:
         ValidateEditorData(error);
         return error;
     }
-    ui::HeadlessBackend backend;
 };
 
 TEST_F(Validation, SuccessLoadsEveryFieldIntoTheDataSet) {
