@@ -119,6 +119,10 @@ Edition MakeQex330() {
     e.report.old_options_page_line = true;
     e.generator_help.redrawn_seed_limit = 99999;
     e.generator_help.codes_help_keys_only = true;
+    e.results_window.caption = "ResultsForm";
+    e.results_window.plain_read_only = true;
+    e.results_window.note =
+        "(Click anywhere inside the window above to be able to scroll with your keyboard)";
     return e;
 }
 

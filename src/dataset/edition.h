@@ -72,6 +72,18 @@ struct GeneratorHelpLayout {
     bool codes_help_keys_only = false;
 };
 
+// How the full-results window differs between the programs. The defaults are
+// the full program's window.
+struct ResultsWindowLayout {
+    std::string caption = "View Results";
+    // A read-only plain text box and only the close button: no menu, so no
+    // save, print, clipboard or font commands (else an editable rich text box
+    // with the File, Edit and Format menus).
+    bool plain_read_only = false;
+    // The note under the text box; empty: the full program's note.
+    std::string note;
+};
+
 // Everything in which the three programs differ, one row per program. Code asks
 // the row of the running program instead of testing which program it is.
 struct Edition {
@@ -131,6 +143,9 @@ struct Edition {
 
     // Data generator and help windows
     GeneratorHelpLayout generator_help;
+
+    // Full-results window
+    ResultsWindowLayout results_window;
 };
 
 const Edition& EditionFor(EditionId id);

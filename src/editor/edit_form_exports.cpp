@@ -1,10 +1,106 @@
+#include <optional>
+#include <string>
+
+#include "analysis/record_sorts.h"
+#include "datafiles/data_export.h"
+#include "datafiles/output_files.h"
+#include "dataset/data_set.h"
+#include "dataset/edition.h"
 #include "editor/edit_form.h"
+#include "editor/edit_form_right_wrong.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
+#include "platform/application.h"
 
 namespace qex {
 
-// Commands whose windows and files come later: until then they do nothing.
-void TEditForm::SaveCommaDelimited01Data1Click() {}
-void TEditForm::SaveCommaDelimitedRawData1Click() {}
-void TEditForm::SaveData1Click() {}
+namespace {
+
+// The data file name shown in the main window, or `fallback` when it shows
+// none.
+std::string ProposedName(const std::string& suffix, const std::string& fallback) {
+    const std::string& name = W().ZelForm->txt_zel_name.Text();
+    if (name.empty() || name == "UNSAVED") return fallback;
+    return name + suffix;
+}
+
+std::optional<std::string> ChooseCommaDelimitedFile(const std::string& proposed) {
+    ui::FileDialogOptions o;
+    o.default_ext = "txt";
+    o.filter = "TXT files (*.txt)|*.txt";
+    o.file_name = proposed;
+    return ui::App().SaveDialog(o);
+}
+
+}  // namespace
+
+// The data window's lines, nothing else.
+void TEditForm::SaveData1Click() {
+    ui::FileDialogOptions o;
+    o.default_ext = "txt";
+    o.filter = "Text files (*.txt,*.dat,*.out,*.csv)|*.txt;*.dat;*.out;*.csv|All Files (*.*)|*.*";
+    const auto path = ui::App().SaveDialog(o);
+    if (!path) return;
+    ds().save_path = *path;
+    WriteTextFile(*path, MemoData.Lines());
+}
+
+// The raw responses of the data set in memory (the last data accepted), with
+// a header line and an answer-key line, examinees in entry order.
+void TEditForm::SaveCommaDelimitedRawData1Click() {
+    if (!CurrentEdition().has_editor_raw_export) return;
+    DataSet& d = ds();
+    if (const auto problem = ExportCountsProblem(d)) {
+        ui::ShowMessage(*problem);
+        return;
+    }
+    d.exporting_csv = true;
+    const auto path = ChooseCommaDelimitedFile(ProposedName("_raw_data", "data_raw"));
+    if (!path) return;
+    export_path = *path;
+    TextFileWriter out(*path);
+    out.WriteLine(CommaDelimitedHeader(d.num_items));
+    out.WriteLine(CommaDelimitedKeyLine(d));
+    SortExamineesByNumber();
+    for (int e = 1; e <= d.num_examinees; ++e) out.WriteLine(CommaDelimitedExamineeLine(d, e));
+    d.exporting_csv = false;
+    out.Close();
+}
+
+// The editor's data scored 0/1 (excluded items keep their raw digits), through
+// the right/wrong conversion, which is undone afterwards unless the data were
+// right/wrong data already. Data that do not validate are not written: the
+// validation's message says why.
+void TEditForm::SaveCommaDelimited01Data1Click() {
+    const Edition& edition = CurrentEdition();
+    if (!edition.has_editor_01_export) return;
+    DataSet& d = ds();
+    d.exporting_csv = true;
+    std::string path;
+    if (edition.editor_01_export_dialog) {
+        const auto chosen = ChooseCommaDelimitedFile(ProposedName("_01_data", "data_01"));
+        if (!chosen) return;
+        path = *chosen;
+    } else {
+        path = ProposedName("_01_data", "data_01") + ".txt";
+    }
+    export_path = path;
+
+    const RightWrongConversion c = ConvertEditorDataToRightWrong(*this);
+    if (c == RightWrongConversion::Invalid) return;
+    try {
+        TextFileWriter out(path);
+        out.WriteLine(CommaDelimitedHeader(d.num_items));
+        if (edition.editor_01_export_dialog) out.WriteLine(CommaDelimitedKeyLine(d));
+        for (int e = 1; e <= d.num_examinees; ++e) out.WriteLine(CommaDelimitedExamineeLine(d, e));
+        d.exporting_csv = false;
+        out.Close();
+    } catch (...) {
+        // A failed file leaves the editor's data as they were before the command.
+        if (c == RightWrongConversion::Converted) ConvertEditorDataBack(*this);
+        throw;
+    }
+    if (c == RightWrongConversion::Converted) ConvertEditorDataBack(*this);
+}
 
 }  // namespace qex

@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/image.h"
 
 namespace qex::ui {
 
@@ -34,6 +35,8 @@ public:
     virtual bool FontDialog(FontSpec& font) = 0;
     virtual bool PrintDialog() = 0;
     virtual void Print(const std::string& title, const std::vector<std::string>& lines) = 0;
+    // Prints one picture on one page, as large as the page allows.
+    virtual void PrintImage(const std::string& title, const Image& image) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     virtual std::string Clipboard() = 0;
 };
@@ -76,6 +79,11 @@ public:
     void Print(const std::string& title, const std::vector<std::string>& lines) {
         GetBackend().Print(title, lines);
     }
+    void PrintImage(const std::string& title, const Image& image) {
+        GetBackend().PrintImage(title, image);
+    }
+    void SetClipboard(const std::string& text) { GetBackend().SetClipboard(text); }
+    std::string Clipboard() { return GetBackend().Clipboard(); }
 
 private:
     Backend* backend_ = nullptr;

@@ -20,6 +20,7 @@ const char* KindName(Kind k) {
         case Kind::Panel: return "panel";
         case Kind::GroupBox: return "group";
         case Kind::MenuItem: return "menu";
+        case Kind::Picture: return "picture";
     }
     return "?";
 }
@@ -88,6 +89,9 @@ Memo::Memo(Form& f, std::string name, Control* parent)
 
 void Memo::SetLines(std::vector<std::string> lines) {
     lines_ = std::move(lines);
+    sel_start_ = 0;
+    sel_length_ = 0;
+    runs_.clear();
     Notify();
     if (OnChange) OnChange();
 }
@@ -109,7 +113,9 @@ std::string Memo::Text() const {
     return out;
 }
 
-void Memo::SetText(const std::string& text) {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string cur;
     bool any = false;
@@ -125,7 +131,151 @@ void Memo::SetText(const std::string& text) {
         }
     }
     if (any) lines.push_back(cur);
-    SetLines(std::move(lines));
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += "\r\n";
+        out += lines[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void Memo::SetText(const std::string& text) {
+    std::vector<std::string> lines = SplitLines(text);
+    const std::string before = Text();
+    const std::string after = JoinLines(lines);
+    // The edit is what lies between the common start and the common end.
+    std::size_t head = 0;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    while (head < shorter && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+        ++tail;
+    }
+    AdjustRuns(head, before.size() - head - tail, after.size() - head - tail);
+    lines_ = std::move(lines);
+    ClampSelection();
+    Notify();
+    if (OnChange) OnChange();
+}
+
+void Memo::AdjustRuns(std::size_t at, std::size_t removed, std::size_t inserted) {
+    const std::size_t cut_end = at + removed;
+    std::vector<FontRun> out;
+    for (FontRun r : runs_) {
+        const std::size_t end = r.start + r.length;
+        // New text takes the font of the character before it; at the very
+        // start, of the character after it.
+        const bool takes = inserted > 0 && (at > 0 ? (r.start < at && at <= end)
+                                                   : (r.start <= cut_end && cut_end < end));
+        if (!takes && end <= at) {
+            out.push_back(r);  // wholly before the edit
+            continue;
+        }
+        if (!takes && r.start >= cut_end) {
+            r.start = r.start - removed + inserted;  // wholly after it
+            out.push_back(r);
+            continue;
+        }
+        const std::size_t before = r.start < at ? std::min(end, at) - r.start : 0;
+        const std::size_t after = end > cut_end ? end - std::max(r.start, cut_end) : 0;
+        FontRun n = r;
+        n.start = r.start < at ? r.start : (takes ? at : at + inserted);
+        n.length = before + (takes ? inserted : 0) + after;
+        if (n.length > 0) out.push_back(n);
+    }
+    runs_ = std::move(out);
+}
+
+void Memo::ClampSelection() {
+    const std::string text = Text();
+    auto fix = [&](std::size_t pos) {
+        pos = std::min(pos, text.size());
+        // Never between the CR and the LF of one line break.
+        if (pos > 0 && pos < text.size() && text[pos - 1] == '\r' && text[pos] == '\n') ++pos;
+        return pos;
+    };
+    const std::size_t start = fix(sel_start_);
+    const std::size_t end = fix(std::max(start, sel_start_ + sel_length_));
+    sel_start_ = start;
+    sel_length_ = end - start;
+}
+
+void Memo::NoteSelection(std::size_t start, std::size_t length) {
+    sel_start_ = start;
+    sel_length_ = length;
+    ClampSelection();
+}
+
+void Memo::SetSelection(std::size_t start, std::size_t length) {
+    NoteSelection(start, length);
+    Notify();
+}
+
+std::string Memo::SelectedText() const {
+    const std::string text = Text();
+    if (sel_start_ >= text.size()) return {};
+    return text.substr(sel_start_, sel_length_);
+}
+
+void Memo::ReplaceSelection(const std::string& text) {
+    const std::string whole = Text();
+    const std::string inserted = JoinLines(SplitLines(text));
+    const std::size_t start = std::min(sel_start_, whole.size());
+    const std::size_t length = std::min(sel_length_, whole.size() - start);
+    const std::string after = whole.substr(0, start) + inserted + whole.substr(start + length);
+    // Lines are rebuilt from the new text; the runs follow the exact edit.
+    AdjustRuns(start, length, inserted.size());
+    lines_ = SplitLines(after);
+    sel_start_ = start + inserted.size();
+    sel_length_ = 0;
+    ClampSelection();
+    Notify();
+    if (OnChange) OnChange();
+}
+
+void Memo::SetSelectionFont(const FontSpec& f) {
+    if (sel_length_ == 0) return;
+    const std::size_t from = sel_start_;
+    const std::size_t to = sel_start_ + sel_length_;
+    std::vector<FontRun> out;
+    bool placed = false;
+    auto place = [&] {
+        if (!placed) out.push_back({from, to - from, f});
+        placed = true;
+    };
+    for (const FontRun& r : runs_) {
+        const std::size_t end = r.start + r.length;
+        if (end <= from) {
+            out.push_back(r);
+            continue;
+        }
+        if (r.start >= to) {
+            place();
+            out.push_back(r);
+            continue;
+        }
+        if (r.start < from) out.push_back({r.start, from - r.start, r.font});
+        place();
+        if (end > to) out.push_back({to, end - to, r.font});
+    }
+    place();
+    runs_ = std::move(out);
+    Notify();
+}
+
+Picture::Picture(Form& f, std::string name, Control* parent)
+    : Control(f, std::move(name), Kind::Picture, parent) {}
+
+void Picture::SetImage(Image image) {
+    image_ = std::move(image);
+    Notify();
 }
 
 Button::Button(Form& f, std::string name, std::string caption, Control* parent)

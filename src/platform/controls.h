@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
+
 namespace qex::ui {
 
 class Form;
@@ -18,6 +20,7 @@ struct FontSpec {
     int size = 10;
     bool bold = false;
     bool italic = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 enum class Kind {
@@ -31,6 +34,7 @@ enum class Kind {
     Panel,
     GroupBox,
     MenuItem,
+    Picture,
 };
 
 const char* KindName(Kind k);
@@ -121,25 +125,75 @@ public:
 };
 
 // Multi-line text pane. Lines hold no line-break characters.
+//
+// Positions in the text (the selection, the fonts of parts of the text) are
+// offsets into Text(), where a line break counts as its two characters CR LF.
 class Memo : public Control {
 public:
     Memo(Form& f, std::string name, Control* parent = nullptr);
     const std::vector<std::string>& Lines() const { return lines_; }
+    // The program writes a new text: the selection goes back to the start and
+    // the fonts given to parts of the old text are dropped.
     void SetLines(std::vector<std::string> lines);
     void AddLine(const std::string& line);
     void Clear();
     // The whole text, lines joined by CR LF with no break after the last.
     std::string Text() const;
     // Replaces the text; CR LF, LF and lone CR all end a line. A final line
-    // break leaves an empty last line, as a text control does.
+    // break leaves an empty last line, as a text control does. This is an edit
+    // of the text (typed, pasted): the fonts of the unchanged parts stay with
+    // their characters and the selection stays where it was.
     void SetText(const std::string& text);
     bool read_only = false;
     bool word_wrap = false;
     FontSpec font;
     Handler OnChange;
 
+    // The selection; an empty one is the caret.
+    std::size_t SelStart() const { return sel_start_; }
+    std::size_t SelLength() const { return sel_length_; }
+    // Clamped to the text; a position inside a line break moves past it.
+    void SetSelection(std::size_t start, std::size_t length);
+    // What the user selected, as a front end reports it: no notice goes back.
+    void NoteSelection(std::size_t start, std::size_t length);
+    std::string SelectedText() const;
+    // Replaces the selection by `text` (line breaks as SetText reads them), as
+    // typing or pasting does; the caret ends after the new text.
+    void ReplaceSelection(const std::string& text);
+
+    // A part of the text shown in a font of its own, as a rich edit holds it;
+    // the rest shows `font`.
+    struct FontRun {
+        std::size_t start = 0;
+        std::size_t length = 0;
+        FontSpec font;
+    };
+    // In text order, not overlapping.
+    const std::vector<FontRun>& FontRuns() const { return runs_; }
+    // Gives the selected characters the font; an empty selection changes nothing.
+    void SetSelectionFont(const FontSpec& f);
+
 private:
+    void ClampSelection();
+    void AdjustRuns(std::size_t at, std::size_t removed, std::size_t inserted);
     std::vector<std::string> lines_;
+    std::size_t sel_start_ = 0;
+    std::size_t sel_length_ = 0;
+    std::vector<FontRun> runs_;
+};
+
+// A picture the program draws itself (a chart). A front end shows the image
+// at the control's bounds. The caption is the picture told in words, for
+// people who cannot see it.
+class Picture : public Control {
+public:
+    Picture(Form& f, std::string name, Control* parent = nullptr);
+    // The picture as it is to be shown now.
+    virtual const Image& GetImage() const { return image_; }
+    void SetImage(Image image);
+
+private:
+    Image image_;
 };
 
 class Button : public Control {

@@ -29,13 +29,15 @@ std::optional<HeadlessBackend::Answer> HeadlessBackend::NextAnswer(AnswerKind ki
     return a;
 }
 
-std::optional<std::string> HeadlessBackend::OpenDialog(const FileDialogOptions& /*o*/) {
+std::optional<std::string> HeadlessBackend::OpenDialog(const FileDialogOptions& o) {
+    file_dialogs.push_back(o);
     auto a = NextAnswer(AnswerKind::Open, "open");
     if (!a || !a->path) return std::nullopt;
     return a->path;
 }
 
 std::optional<std::string> HeadlessBackend::SaveDialog(const FileDialogOptions& o) {
+    file_dialogs.push_back(o);
     auto a = NextAnswer(AnswerKind::Save, "save");
     if (!a || !a->path) return std::nullopt;
     std::filesystem::path p(*a->path);
@@ -55,7 +57,11 @@ bool HeadlessBackend::PrintDialog() {
 }
 
 void HeadlessBackend::Print(const std::string& title, const std::vector<std::string>& lines) {
-    prints.push_back({title, lines});
+    prints.push_back({title, lines, {}});
+}
+
+void HeadlessBackend::PrintImage(const std::string& title, const Image& image) {
+    prints.push_back({title, {}, image});
 }
 
 }  // namespace qex::ui

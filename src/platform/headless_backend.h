@@ -28,6 +28,7 @@ public:
     struct PrintJob {
         std::string title;
         std::vector<std::string> lines;
+        Image image;  // a printed picture; empty for text
     };
 
     // Called for each modal showing; returns when the form is closing. Without a
@@ -39,6 +40,8 @@ public:
     std::deque<Answer> answers;
     std::vector<PrintJob> prints;
     std::vector<std::string> dialog_log;  // "open", "save", ...
+    // What each open and save dialog was given (title, filter, extension, name).
+    std::vector<FileDialogOptions> file_dialogs;
     // A failure of the script noticed inside a dialog (no answer prepared).
     std::string script_failure;
 
@@ -52,6 +55,7 @@ public:
     bool FontDialog(FontSpec& font) override;
     bool PrintDialog() override;
     void Print(const std::string& title, const std::vector<std::string>& lines) override;
+    void PrintImage(const std::string& title, const Image& image) override;
     void SetClipboard(const std::string& text) override { clipboard_ = text; }
     std::string Clipboard() override { return clipboard_; }
 

@@ -20,11 +20,14 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_text.h"
 
 namespace qex {
@@ -72,6 +75,44 @@ QString MemoText(const ui::Memo& m) {
         out += ToQ(lines[i]);
     }
     return out;
+}
+
+// The model counts a memo's text in UTF-8 bytes with CR LF line breaks; the
+// widget in UTF-16 units with one character per line break.
+std::size_t ModelOffset(const QString& plain, int pos) {
+    const QStringView prefix = QStringView(plain).left(std::clamp<qsizetype>(pos, 0, plain.size()));
+    return static_cast<std::size_t>(prefix.toUtf8().size() + prefix.count(u'\n'));
+}
+
+int WidgetPosition(const QString& plain, std::size_t offset) {
+    std::size_t bytes = 0;
+    qsizetype i = 0;
+    while (i < plain.size()) {
+        const char16_t u = plain[i].unicode();
+        std::size_t width = u == u'\n' ? 2 : u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+        qsizetype step = 1;
+        if (QChar::isHighSurrogate(u) && i + 1 < plain.size() && plain[i + 1].isLowSurrogate()) {
+            width = 4;
+            step = 2;
+        }
+        if (bytes + width > offset) break;
+        bytes += width;
+        i += step;
+    }
+    return static_cast<int>(i);
+}
+
+QFont RunFont(const ui::FontSpec& s) {
+    QFont f(ToQ(s.name), s.size > 0 ? s.size : 10);
+    f.setBold(s.bold);
+    f.setItalic(s.italic);
+    return f;
+}
+
+bool SameRuns(const std::vector<ui::Memo::FontRun>& a, const std::vector<ui::Memo::FontRun>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.start == y.start && x.length == y.length && x.font == y.font;
+    });
 }
 
 QString MenuText(const ui::MenuItem& m) {
@@ -251,8 +292,27 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
             w->setTabChangesFocus(true);
             QObject::connect(w, &QPlainTextEdit::textChanged, this, [this, &m, w] {
                 if (syncing_) return;
-                Act(m, [&m, text = FromQ(w->toPlainText())] { m.SetText(text); });
+                // The caret has already moved with the edit: the model takes
+                // both, so that redrawing the memo leaves the caret alone.
+                const QString plain = w->toPlainText();
+                const QTextCursor cur = w->textCursor();
+                const std::size_t from = ModelOffset(plain, cur.selectionStart());
+                const std::size_t to = ModelOffset(plain, cur.selectionEnd());
+                Act(m, [&m, text = FromQ(plain), from, to] {
+                    m.SetText(text);
+                    m.NoteSelection(from, to - from);
+                });
             });
+            // The model knows the selection, for the commands that work on it.
+            auto note_selection = [this, &m, w] {
+                if (syncing_ || detached_) return;
+                const QTextCursor cur = w->textCursor();
+                const QString plain = w->toPlainText();
+                const std::size_t from = ModelOffset(plain, cur.selectionStart());
+                m.NoteSelection(from, ModelOffset(plain, cur.selectionEnd()) - from);
+            };
+            QObject::connect(w, &QPlainTextEdit::selectionChanged, this, note_selection);
+            QObject::connect(w, &QPlainTextEdit::cursorPositionChanged, this, note_selection);
             return w;
         }
         case ui::Kind::Label: {
@@ -319,6 +379,8 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
         }
         case ui::Kind::GroupBox:
             return new QGroupBox(client_);
+        case ui::Kind::Picture:
+            return new PictureWidget(static_cast<ui::Picture&>(c), client_);
         case ui::Kind::MenuItem:
             break;
     }
@@ -377,7 +439,11 @@ void FormView::SyncContent(ui::Control& c) {
             const QFont font = MemoFont(m);
             if (pe->font() != font) pe->setFont(font);
             const QString text = MemoText(m);
-            if (pe->toPlainText() != text) pe->setPlainText(text);
+            if (pe->toPlainText() != text) {
+                pe->setPlainText(text);
+                shown_runs_.erase(&m);
+            }
+            SyncMemoFormat(m, *pe);
             break;
         }
         case ui::Kind::Label: {
@@ -448,9 +514,49 @@ void FormView::SyncContent(ui::Control& c) {
         case ui::Kind::GroupBox:
             static_cast<QGroupBox*>(w)->setTitle(ToQ(c.Caption()));
             break;
+        case ui::Kind::Picture:
+            w->setAccessibleName(ToQ(c.Caption()));
+            w->update();
+            break;
         case ui::Kind::MenuItem:
             break;
     }
+}
+
+void FormView::SyncMemoFormat(const ui::Memo& m, QPlainTextEdit& pe) {
+    // Fonts of parts of the text, as the model holds them.
+    const auto& runs = m.FontRuns();
+    auto shown = shown_runs_.find(&m);
+    const bool had = shown != shown_runs_.end() && !shown->second.empty();
+    if (had || !runs.empty()) {
+        if (!had || !SameRuns(shown->second, runs)) {
+            const QString plain = pe.toPlainText();
+            QTextCursor all(pe.document());
+            all.select(QTextCursor::Document);
+            all.setCharFormat(QTextCharFormat());
+            for (const auto& r : runs) {
+                QTextCursor cur(pe.document());
+                cur.setPosition(WidgetPosition(plain, r.start));
+                cur.setPosition(WidgetPosition(plain, r.start + r.length), QTextCursor::KeepAnchor);
+                QTextCharFormat f;
+                f.setFont(RunFont(r.font));
+                cur.setCharFormat(f);
+            }
+            shown_runs_[&m] = runs;
+        }
+    }
+    // The selection, when the model moved it.
+    QTextCursor cur = pe.textCursor();
+    if (m.SelStart() == 0 && m.SelLength() == 0 && cur.position() == 0 && !cur.hasSelection()) {
+        return;
+    }
+    const QString plain = pe.toPlainText();
+    const int from = WidgetPosition(plain, m.SelStart());
+    const int to = WidgetPosition(plain, m.SelStart() + m.SelLength());
+    if (cur.selectionStart() == from && cur.selectionEnd() == to) return;
+    cur.setPosition(from);
+    cur.setPosition(to, QTextCursor::KeepAnchor);
+    pe.setTextCursor(cur);
 }
 
 void FormView::SyncAction(ui::MenuItem& m) {

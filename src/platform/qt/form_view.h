@@ -12,6 +12,7 @@
 #include <set>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -20,6 +21,7 @@ class QActionGroup;
 class QCloseEvent;
 class QEventLoop;
 class QMenuBar;
+class QPlainTextEdit;
 
 namespace qex {
 
@@ -65,6 +67,7 @@ private:
     void Sync(ui::Control& c);
     void SyncAction(ui::MenuItem& m);
     void SyncContent(ui::Control& c);
+    void SyncMemoFormat(const ui::Memo& m, QPlainTextEdit& pe);
     void Act(ui::Control& c, const std::function<void()>& command);
 
     ui::Form& form_;
@@ -75,6 +78,8 @@ private:
     std::unordered_map<const ui::Control*, QAction*> actions_;
     std::map<std::pair<const ui::MenuItem*, int>, QActionGroup*> radio_groups_;
     std::set<ui::Control*> pending_;
+    // The fonts of parts of each memo's text that the widget shows.
+    std::unordered_map<const ui::Memo*, std::vector<ui::Memo::FontRun>> shown_runs_;
     bool flush_posted_ = false;
     bool syncing_ = false;
     bool detached_ = false;

@@ -23,6 +23,7 @@
 #include <stdexcept>
 
 #include "platform/qt/form_view.h"
+#include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_text.h"
 
 namespace qex {
@@ -254,6 +255,25 @@ void QtBackend::Print(const std::string& title, const std::vector<std::string>& 
         }
         // Long lines go on over the next lines, as a text pane prints them.
         for (qsizetype at = 0; at < text.size(); at += columns) put(text.mid(at, columns));
+    }
+    painter.end();
+}
+
+void QtBackend::PrintImage(const std::string& title, const ui::Image& image) {
+    QPrinter& printer = Printer();
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        throw std::runtime_error("No printer is installed.");
+    }
+    printer.setDocName(ToQ(title));
+    const QImage picture = ToQImage(image);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started.");
+    if (!picture.isNull()) {
+        // As large as the page allows, in its own proportions, at the top left.
+        const QSize size =
+            picture.size().scaled(printer.width(), printer.height(), Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), size), picture);
     }
     painter.end();
 }

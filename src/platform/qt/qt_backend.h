@@ -31,6 +31,7 @@ public:
     bool FontDialog(ui::FontSpec& font) override;
     bool PrintDialog() override;
     void Print(const std::string& title, const std::vector<std::string>& lines) override;
+    void PrintImage(const std::string& title, const ui::Image& image) override;
     void SetClipboard(const std::string& text) override;
     std::string Clipboard() override;
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dataset/data_set.h"
+
+namespace qex {
+
+// Right/wrong (0/1) data: the data set's responses scored by the scoring rule,
+// with the raw responses, keys and option counts kept for the way back.
+
+// The scoring rule of the conversion, the analysis's own: a response to an
+// included item is right when the item's key is 9 (every response credited)
+// or when it equals one of the item's nine accepted answers.
+bool IsCreditedResponse(const DataSet& d, int item, int response);
+
+// True when the examinee and item counts lie within the capacities of the
+// record and response tables (1..9999 examinees, 1..100 items), so that the
+// conversions may walk them.
+bool CountsWithinCapacities(const DataSet& d);
+
+// Keeps copies of the responses, keys and option counts of examinees
+// 1..num_examinees and items 1..num_items; scores every response to an
+// included item 1 or 0 (excluded items keep their raw digit); sets every key
+// to 1 and every option count to 2; sets `right_wrong_data`. The counts must
+// be within the capacities.
+void ScoreRightWrong(DataSet& d);
+
+// Copies the kept responses, keys and option counts back for the current
+// counts and clears `right_wrong_data`. The counts must be within the
+// capacities.
+void RestoreRawData(DataSet& d);
+
+// The decimal digits of entries 1..n of a per-item array ("1" per item after
+// the conversion).
+std::string ItemDigits(const Array1<std::int8_t, kMaxItems>& values, int n);
+
+// The data window's lines rebuilt from the data set: for each examinee record
+// 1..num_examinees its label, then the digits of its response row (the
+// records must be in entry order).
+std::vector<std::string> DataLinesOfDataSet(const DataSet& d);
+
+// The built-in right/wrong data set of 200 examinees and 75 items: title,
+// comments, sizes and its 200 data lines of 90 characters (a 15-character
+// label "Examinee" + number in 4 + three blanks, then 75 digits 0 or 1).
+inline constexpr int kBiserialExampleExaminees = 200;
+inline constexpr int kBiserialExampleItems = 75;
+inline constexpr int kBiserialExampleLabelLength = 15;
+inline constexpr const char* kBiserialExampleTitle = "Data for Biserial Example";
+inline constexpr const char* kBiserialExampleComments =
+    "Use to illustrate item discrimination characteristics";
+std::vector<std::string> BiserialExampleDataLines();
+
+}  // namespace qex
