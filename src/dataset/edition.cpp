@@ -82,6 +82,10 @@ Edition MakeQex425() {
     e.report.old_options_columns = true;
     e.generator_help.old_generator_texts = true;
     e.generator_help.large_generation_note = false;
+    e.outputs.item_stats_significant_digits = 5;
+    e.outputs.saved_report_viewed_layout = true;
+    e.outputs.report_items_per_column = 45;
+    e.outputs.wide_report_item_marks = true;
     return e;
 }
 
@@ -123,6 +127,14 @@ Edition MakeQex330() {
     e.results_window.plain_read_only = true;
     e.results_window.note =
         "(Click anywhere inside the window above to be able to scroll with your keyboard)";
+    e.outputs.alt_export_always_armed = true;
+    e.outputs.alt_every_item_included = true;
+    e.outputs.grade_list_scale_block = false;
+    e.outputs.grade_list_framed_key_heading = false;
+    e.outputs.grade_list_alternatives = false;
+    e.outputs.saved_report_heading = "Grade Report for: ";
+    e.outputs.report_item_marks = false;
+    e.outputs.data_copy_old_layout = true;
     return e;
 }
 

@@ -84,6 +84,37 @@ struct ResultsWindowLayout {
     std::string note;
 };
 
+// How the output files of the main window differ between the programs. The
+// defaults are the full program's layouts.
+struct OutputLayout {
+    // Item statistics file: every value is first rounded to this many
+    // significant digits (0: written straight with three decimals).
+    int item_stats_significant_digits = 0;
+    // The export for another program needs no arming command.
+    bool alt_export_always_armed = false;
+    // Its include line is "Y" for every item (else Y or N from the include
+    // codes).
+    bool alt_every_item_included = false;
+    // Grade reports, instructor list: the grading-scale block; the framed
+    // "CORRECT ANSWERS (Item#-Key):" heading (else the older underlined one);
+    // the alternative-answer block.
+    bool grade_list_scale_block = true;
+    bool grade_list_framed_key_heading = true;
+    bool grade_list_alternatives = true;
+    // Saved individual reports: their heading, and whether they take the
+    // totals lines and item table of the viewed reports.
+    std::string saved_report_heading = "Individual Grade Report for: ";
+    bool saved_report_viewed_layout = false;
+    // Item tables of the individual reports: items in the first column, the
+    // "Excluded" and "Missing" marks, and marks one space wider.
+    int report_items_per_column = 50;
+    bool report_item_marks = true;
+    bool wide_report_item_marks = false;
+    // The copy of the data file beside saved results is written in the
+    // older data-file layout.
+    bool data_copy_old_layout = false;
+};
+
 // Everything in which the three programs differ, one row per program. Code asks
 // the row of the running program instead of testing which program it is.
 struct Edition {
@@ -140,6 +171,9 @@ struct Edition {
 
     // Report text of the analysis
     ReportLayout report;
+
+    // Output files of the main window
+    OutputLayout outputs;
 
     // Data generator and help windows
     GeneratorHelpLayout generator_help;
