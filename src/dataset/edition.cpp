@@ -41,6 +41,9 @@ Edition MakeQex() {
     e.validation_fills_include = true;
     e.old_validation_texts = false;
     e.has_open_v330_command = true;
+    e.has_editor_raw_export = true;
+    e.has_editor_01_export = true;
+    e.editor_01_export_dialog = true;
     e.close_cancel_shortcut = "";
     e.table_items_per_grid = 34;
     e.has_table_reset_button = true;
@@ -71,6 +74,8 @@ Edition MakeQex425() {
     e.items_change_fills_include = true;
     e.validation_fills_include = false;
     e.close_cancel_shortcut = "Ctrl+X";
+    e.has_editor_raw_export = false;
+    e.editor_01_export_dialog = false;
     e.table_items_per_grid = 30;
     e.has_table_reset_button = false;
     e.report.examinee_heading_without_set = true;
@@ -113,6 +118,7 @@ Edition MakeQex330() {
     e.samples_set_group_percentages = false;
     e.old_validation_texts = true;
     e.has_open_v330_command = false;
+    e.has_editor_01_export = false;
     e.report.old_letter_band_headings = true;
     e.report.old_item_table = true;
     e.report.starred_chart_titles = true;

@@ -161,6 +161,10 @@ struct Edition {
     bool validation_fills_include;
     bool old_validation_texts;    // the 3.3.0 key and option messages and the data check
     bool has_open_v330_command;
+    bool has_editor_raw_export;     // "Save Comma-Delimited Raw Data"
+    bool has_editor_01_export;      // "Save Comma-Delimited 01 Data"
+    bool editor_01_export_dialog;   // through a save dialog with an answer-key line, else
+                                    // written to a fixed name without one
     std::string close_cancel_shortcut;  // "&Close (Cancel)"
 
     // Settings windows
