@@ -107,6 +107,7 @@ TResultsForm::TResultsForm() : ui::Form("TResultsForm", "View Results") {
     LayOut();
     results_box.fixed_pitch = true;
     results_box.word_wrap = false;
+    Label1.word_wrap = true;
     BitBtn1.is_cancel = true;
     BitBtn1.closes_form = true;
     BitBtn1.OnClick = [this] { BitBtn1Click(); };

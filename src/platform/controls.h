@@ -99,6 +99,9 @@ private:
 class Label : public Control {
 public:
     Label(Form& f, std::string name, std::string caption, Control* parent = nullptr);
+    // A long caption wraps at the label's width (else the label grows to hold
+    // it on one line).
+    bool word_wrap = false;
 };
 
 class Panel : public Control {

@@ -393,6 +393,12 @@ void FormView::Place(ui::Control& c, QWidget* w) {
     const QSize hint = w->sizeHint();
     switch (c.GetKind()) {
         case ui::Kind::Label:
+            if (static_cast<ui::Label&>(c).word_wrap) {
+                // Wrapped at its width, it grows downwards instead.
+                size.setHeight(std::max(size.height(), w->heightForWidth(size.width())));
+                break;
+            }
+            [[fallthrough]];
         case ui::Kind::CheckBox:
         case ui::Kind::RadioButton:
             // A caption is never cut off: the control grows to hold it.
@@ -440,8 +446,13 @@ void FormView::SyncContent(ui::Control& c) {
             if (pe->font() != font) pe->setFont(font);
             const QString text = MemoText(m);
             if (pe->toPlainText() != text) {
+                // New text takes the font at the caret; it must start plain.
+                auto shown = shown_runs_.find(&m);
+                if (shown != shown_runs_.end()) {
+                    if (!shown->second.empty()) pe->setCurrentCharFormat(QTextCharFormat());
+                    shown_runs_.erase(shown);
+                }
                 pe->setPlainText(text);
-                shown_runs_.erase(&m);
             }
             SyncMemoFormat(m, *pe);
             break;
@@ -451,8 +462,10 @@ void FormView::SyncContent(ui::Control& c) {
             if (c.fixed_pitch && !l->font().fixedPitch()) l->setFont(ColumnFont(l->font()));
             QString text = ToQ(StripMnemonics(c.Caption()));
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            const bool wraps = static_cast<ui::Label&>(c).word_wrap;
+            l->setWordWrap(wraps);
             l->setAlignment(Qt::AlignLeft |
-                            (text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter));
+                            (wraps || text.contains('\n') ? Qt::AlignTop : Qt::AlignVCenter));
             if (l->text() != text) l->setText(text);
             break;
         }
