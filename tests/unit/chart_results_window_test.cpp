@@ -210,5 +210,19 @@ TEST_F(ResultsAndCharts, PrintAsksFirstAndPrintsThePictureLarger) {
     EXPECT_TRUE(backend.prints[0].lines.empty());
 }
 
+TEST_F(ResultsAndCharts, OlderProgramsHaveTheirOwnResultsWindow) {
+    StartProgram(EditionFor(EditionId::QEX330));
+    EXPECT_EQ(Results().Caption(), "ResultsForm");
+    EXPECT_TRUE(Results().results_box.read_only);
+    EXPECT_EQ(W().Graph, nullptr);
+    StartProgram(EditionFor(EditionId::QEX425));
+    EXPECT_EQ(Results().Caption(), "View Results");
+    EXPECT_FALSE(Results().results_box.read_only);
+    EXPECT_EQ(W().Graph, nullptr);
+    // Without a chart window the chart commands draw nothing and fail nowhere.
+    Run([&] { Results().btn_histClick(); });
+    EXPECT_TRUE(backend.messages.empty());
+}
+
 }  // namespace
 }  // namespace qex
