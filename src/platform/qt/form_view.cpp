@@ -298,6 +298,7 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
                 const QTextCursor cur = w->textCursor();
                 const std::size_t from = ModelOffset(plain, cur.selectionStart());
                 const std::size_t to = ModelOffset(plain, cur.selectionEnd());
+                shown_selection_[&m] = {from, to - from};
                 Act(m, [&m, text = FromQ(plain), from, to] {
                     m.SetText(text);
                     m.NoteSelection(from, to - from);
@@ -309,7 +310,9 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
                 const QTextCursor cur = w->textCursor();
                 const QString plain = w->toPlainText();
                 const std::size_t from = ModelOffset(plain, cur.selectionStart());
-                m.NoteSelection(from, ModelOffset(plain, cur.selectionEnd()) - from);
+                const std::size_t length = ModelOffset(plain, cur.selectionEnd()) - from;
+                m.NoteSelection(from, length);
+                shown_selection_[&m] = {from, length};
             };
             QObject::connect(w, &QPlainTextEdit::selectionChanged, this, note_selection);
             QObject::connect(w, &QPlainTextEdit::cursorPositionChanged, this, note_selection);
@@ -453,6 +456,7 @@ void FormView::SyncContent(ui::Control& c) {
                     shown_runs_.erase(shown);
                 }
                 pe->setPlainText(text);
+                shown_selection_.erase(&m);
             }
             SyncMemoFormat(m, *pe);
             break;
@@ -559,17 +563,23 @@ void FormView::SyncMemoFormat(const ui::Memo& m, QPlainTextEdit& pe) {
         }
     }
     // The selection, when the model moved it.
+    const std::pair<std::size_t, std::size_t> wanted{m.SelStart(), m.SelLength()};
+    auto known = shown_selection_.find(&m);
+    if (known != shown_selection_.end() && known->second == wanted) return;
     QTextCursor cur = pe.textCursor();
-    if (m.SelStart() == 0 && m.SelLength() == 0 && cur.position() == 0 && !cur.hasSelection()) {
+    if (wanted.first == 0 && wanted.second == 0 && cur.position() == 0 && !cur.hasSelection()) {
+        shown_selection_[&m] = wanted;
         return;
     }
     const QString plain = pe.toPlainText();
-    const int from = WidgetPosition(plain, m.SelStart());
-    const int to = WidgetPosition(plain, m.SelStart() + m.SelLength());
-    if (cur.selectionStart() == from && cur.selectionEnd() == to) return;
-    cur.setPosition(from);
-    cur.setPosition(to, QTextCursor::KeepAnchor);
-    pe.setTextCursor(cur);
+    const int from = WidgetPosition(plain, wanted.first);
+    const int to = WidgetPosition(plain, wanted.first + wanted.second);
+    if (cur.selectionStart() != from || cur.selectionEnd() != to) {
+        cur.setPosition(from);
+        cur.setPosition(to, QTextCursor::KeepAnchor);
+        pe.setTextCursor(cur);
+    }
+    shown_selection_[&m] = wanted;
 }
 
 void FormView::SyncAction(ui::MenuItem& m) {

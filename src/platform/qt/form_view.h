@@ -80,6 +80,8 @@ private:
     std::set<ui::Control*> pending_;
     // The fonts of parts of each memo's text that the widget shows.
     std::unordered_map<const ui::Memo*, std::vector<ui::Memo::FontRun>> shown_runs_;
+    // The selection of each memo as the widget last showed or reported it.
+    std::map<const ui::Memo*, std::pair<std::size_t, std::size_t>> shown_selection_;
     bool flush_posted_ = false;
     bool syncing_ = false;
     bool detached_ = false;
