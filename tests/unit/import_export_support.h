@@ -4,6 +4,7 @@
 // right/wrong commands, in a scratch folder of its own that is removed after
 // the test. The back end also records the options of every file dialog.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,8 +61,9 @@ protected:
         namespace fs = std::filesystem;
         old_dir_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch_ = fs::temp_directory_path() /
-                   ("qex_" + std::string(info->test_suite_name()) + "_" + info->name());
+        scratch_ =
+            fs::temp_directory_path() / ("qex_" + std::string(info->test_suite_name()) + "_" +
+                                         info->name() + "_" + std::to_string(::getpid()));
         fs::remove_all(scratch_);
         fs::create_directories(scratch_);
         fs::current_path(scratch_);
