@@ -41,7 +41,10 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         ui::App().MainForm()->Show();
-        dir = fs::temp_directory_path() / "qex_chart_window_test";
+        // One folder per test: the tests of this fixture run side by side.
+        dir = fs::temp_directory_path() /
+              ("qex_chart_window_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
