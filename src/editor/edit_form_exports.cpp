@@ -82,7 +82,9 @@ void TEditForm::SaveCommaDelimited01Data1Click() {
         if (!chosen) return;
         path = *chosen;
     } else {
-        path = ProposedName("_01_data", "data_01") + ".txt";
+        // Written beside the others of its kind, in the current directory.
+        const std::string base = OutputBaseName(W().ZelForm->txt_zel_name.Text());
+        path = (base.empty() ? std::string("data_01") : base + "_01_data") + ".txt";
     }
     export_path = path;
 

@@ -202,6 +202,10 @@ TEST_F(Export425, ZeroOneDataWithoutDialogOrKeyLine) {
     Main().txt_zel_name.SetText("UNSAVED");
     Run([&] { Editor().SaveCommaDelimited01Data1Click(); });
     EXPECT_TRUE(std::filesystem::exists(Path("data_01.txt")));
+    // A name typed with folders still lands in the current directory.
+    Main().txt_zel_name.SetText("../elsewhere");
+    Run([&] { Editor().SaveCommaDelimited01Data1Click(); });
+    EXPECT_TRUE(std::filesystem::exists(Path("elsewhere_01_data.txt")));
     // No raw export in this program.
     Run([&] { Editor().SaveCommaDelimitedRawData1Click(); });
     EXPECT_TRUE(backend.save_dialogs.empty());
