@@ -140,7 +140,6 @@ Edition MakeQex330() {
     e.outputs.grade_list_alternatives = false;
     e.outputs.saved_report_heading = "Grade Report for: ";
     e.outputs.report_item_marks = false;
-    e.outputs.data_copy_old_layout = true;
     return e;
 }
 

@@ -110,9 +110,6 @@ struct OutputLayout {
     int report_items_per_column = 50;
     bool report_item_marks = true;
     bool wide_report_item_marks = false;
-    // The copy of the data file beside saved results is written in the
-    // older data-file layout.
-    bool data_copy_old_layout = false;
 };
 
 // Everything in which the three programs differ, one row per program. Code asks

@@ -10,6 +10,7 @@
 #include "dataset/edition.h"
 #include "editor/answer_form.h"
 #include "editor/edit_form.h"
+#include "editor/edit_form_right_wrong.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 
@@ -50,31 +51,31 @@ void TZelForm::SaveItemFile1Click() {
 }
 
 void TZelForm::SaveRightWrongData1Click() {
-    DataSet& d = ds();
+    const DataSet& d = ds();
     CheckOutputCounts();
     RestoreEntryOrders();
     export_path = RightWrongFileName(ExportBaseName(*this));
     std::vector<std::string> lines{RightWrongHeader(d.num_items)};
 
-    // The editor's conversion scores the data 0/1 (validating the editor's
-    // fields first); data that were right/wrong data already are written as
-    // they are and left so.
-    const bool already_right_wrong = d.right_wrong_data;
+    // The editor's conversion validates the editor's fields into the data set
+    // and scores the data 0/1; data that were right/wrong data already are
+    // written as they are and left so. Fields that do not validate (the
+    // validation has said why) leave the data set half loaded: a file of it
+    // would mix new and old data, so none is written.
     TEditForm& editor = *W().EditForm;
-    editor.ConvertDatatoRightWrongData1Click();
+    const RightWrongConversion c = ConvertEditorDataToRightWrong(editor);
+    if (c == RightWrongConversion::Invalid) return;
+    std::vector<std::string> rows;
     try {
-        // A validation that failed may have left counts outside the records.
-        CheckOutputCounts();
-        std::vector<std::string> rows = RightWrongRows();
-        lines.insert(lines.end(), rows.begin(), rows.end());
+        rows = RightWrongRows();
     } catch (...) {
-        if (!already_right_wrong) editor.ConvertBacktoOriginalData1Click();
-        WriteTextLines(export_path, lines);
+        if (c == RightWrongConversion::Converted) ConvertEditorDataBack(editor);
         throw;
     }
+    lines.insert(lines.end(), rows.begin(), rows.end());
     // The raw data come back before the file is written, so that a failed
     // write cannot leave the editor holding the 0/1 scores.
-    if (!already_right_wrong) editor.ConvertBacktoOriginalData1Click();
+    if (c == RightWrongConversion::Converted) ConvertEditorDataBack(editor);
     WriteTextLines(export_path, lines);
 }
 

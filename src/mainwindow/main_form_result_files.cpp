@@ -7,6 +7,7 @@
 #include "datafiles/output_files.h"
 #include "datafiles/results_file.h"
 #include "dataset/data_set.h"
+#include "editor/edit_form_files.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
@@ -32,12 +33,10 @@ std::string QuickFileName(const ui::Edit& edit, const std::string& extension) {
 }
 
 // The copy of the data set as a data file, named after the results file and
-// written into the current directory.
+// written into the current directory in the running program's layout, as
+// the editor's Save writes it but with the validated label length.
 void WriteDataFileCopy(const std::string& name) {
-    // HOOK: the data-file writer of the editor is not in yet; once it is, the
-    // copy is written here through it (the label-length line taking the
-    // validated label length).
-    (void)name;
+    WriteEditorDataFile(name, ds().label_length);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ TReportForm::TReportForm() : ui::Form("TReportForm", "Grade Reports") {
     report_box.fixed_pitch = true;
     report_box.word_wrap = false;
     report_box.read_only = false;
-    report_box.font = ui::FontSpec{};
     BitBtn1.is_cancel = true;
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     Save1.OnClick = [this] { Save1Click(); };
@@ -42,31 +41,29 @@ void TReportForm::Print1Click() {
     ui::App().Print("Grade Reports", report_box.Lines());
 }
 
-// The text box has no selection of its own here: the clipboard commands work
-// on its whole text.
 void TReportForm::Cut1Click() {
-    ui::App().GetBackend().SetClipboard(report_box.Text());
-    report_box.Clear();
+    if (report_box.SelLength() == 0) return;
+    ui::App().SetClipboard(report_box.SelectedText());
+    report_box.ReplaceSelection("");
 }
 
 void TReportForm::Copy1Click() {
-    ui::App().GetBackend().SetClipboard(report_box.Text());
+    if (report_box.SelLength() == 0) return;
+    ui::App().SetClipboard(report_box.SelectedText());
 }
 
 void TReportForm::Paste1Click() {
-    const std::string text = ui::App().GetBackend().Clipboard();
-    if (text.empty()) return;
-    report_box.SetText(report_box.Text().empty() ? text : report_box.Text() + "\r\n" + text);
+    const std::string text = ui::App().Clipboard();
+    if (!text.empty()) report_box.ReplaceSelection(text);
 }
 
-// The dialog opens on Courier New 10, and its font is applied whether the
-// user confirmed it or not (Cancel applies the preset).
+// The dialog opens on Courier New 10, and its font goes to the selection
+// whether the user confirmed it or not (Cancel applies the preset).
 void TReportForm::Font1Click() {
     FontDialog1.name = "Courier New";
     FontDialog1.size = 10;
     ui::App().FontDialog(FontDialog1);
-    report_box.font = FontDialog1;
-    report_box.Notify();
+    report_box.SetSelectionFont(FontDialog1);
 }
 
 }  // namespace qex
