@@ -184,14 +184,17 @@ void PutGrading(const GradingBlock& b) {
     g.btn_grade_OKClick();
 }
 
-// An error raised by a settings command that the load runs is shown, and the
-// load goes on as it does after the dialogs' own messages.
+// An error raised by the alternative-answer commands that the load runs (a
+// grid left as the file put it when the editor's fields do not validate) is
+// shown, and the load goes on with the table, as it does after the dialogs'
+// own messages.
 template <typename F>
 void RunShowingErrors(F command) {
     try {
         command();
     } catch (const std::exception& ex) {
-        ui::App().ShowError(ex.what());
+        ui::App().ShowError("The alternative correct answers of the file were not taken over: " +
+                            std::string(ex.what()));
     }
 }
 
