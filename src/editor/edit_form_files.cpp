@@ -438,9 +438,14 @@ Qex330File Qex330FileFromWindows(std::optional<int> label_length) {
 }
 
 void WriteEditorDataFile(const std::string& path, std::optional<int> label_length) {
+    WriteEditorDataFile(path, ProgramDataFileLayout(), label_length);
+}
+
+void WriteEditorDataFile(const std::string& path, DataFileLayout layout,
+                         std::optional<int> label_length) {
     std::string bytes;
     int grade_count = 0;
-    if (ProgramDataFileLayout() == DataFileLayout::Qex330) {
+    if (layout == DataFileLayout::Qex330) {
         const Qex330File f = Qex330FileFromWindows(label_length);
         grade_count = f.grading.count;
         bytes = FormatQex330File(f);

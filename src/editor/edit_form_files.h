@@ -43,6 +43,9 @@ Qex330File Qex330FileFromWindows(std::optional<int> label_length = std::nullopt)
 // The results writer uses it for the data-file copy beside saved results,
 // passing the validated `label_length`.
 void WriteEditorDataFile(const std::string& path, std::optional<int> label_length = std::nullopt);
+// The same in a given layout.
+void WriteEditorDataFile(const std::string& path, DataFileLayout layout,
+                         std::optional<int> label_length = std::nullopt);
 
 // Loads the data file at `path` into the editor, the settings windows and the
 // data set as the editor's Open does after its dialog (Qex layout) or as

@@ -358,6 +358,18 @@ TEST_F(DataFileCommands, CopyForTheResultsTakesTheGivenLabelLength) {
     const std::string bytes = ReadBytes(dir / "copy.qex");
     EXPECT_EQ(ReadBytes(Fixture("full.qex")), bytes);
     EXPECT_FALSE(ds().file_saved);
+
+    // In the older layout: no group lines, no alternatives, the areas only.
+    WriteEditorDataFile((dir / "old.qex").string(), DataFileLayout::Qex330, 4);
+    const Qex330File old = ParseQex330File(ReadBytes(dir / "old.qex"));
+    EXPECT_EQ("4", old.label_length);
+    EXPECT_EQ((std::vector<std::string>{"AB0112345", "CD0232341", "EF0321349"}), old.data_lines);
+    EXPECT_EQ((GradingBlock{5, {"92.5", "80", "70", "60"}}), old.grading);
+    ASSERT_EQ(1u, old.rounds.size());
+    EXPECT_EQ((std::vector<std::string>{"Fractions", "Decimals"}),
+              old.rounds[0].content_area_names);
+    EXPECT_EQ(5u, old.rounds[0].classifications.size());
+    EXPECT_EQ(2, old.rounds[0].classifications[3].cognitive_level);
 }
 
 // The 3.3.0 layout read by the newer program: two fixed levels, the group
