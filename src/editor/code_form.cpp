@@ -29,7 +29,7 @@ TCodeForm::TCodeForm()
     LayOut();
     Memo1.read_only = true;
     Memo1.fixed_pitch = true;
-    Memo1.font.name = "Courier New";
+    Memo2.fixed_pitch = true;
     if (CurrentEdition().generator_help.codes_help_keys_only) {
         // The older program knows no include codes: only the key digits,
         // with 9 crediting every option.

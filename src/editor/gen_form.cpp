@@ -64,6 +64,7 @@ TGenForm::TGenForm() : ui::Form("TGenForm", "Data Generation Information") {
     LayOut();
     rdo_mix.SetChecked(true);
     rdo_medium.SetChecked(true);
+    lbl_largen.word_wrap = true;
     lbl_largen.Hide();
     btn_generate.is_default = true;
     btn_cancel.is_cancel = true;

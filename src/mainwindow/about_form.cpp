@@ -15,6 +15,7 @@ TAboutForm::TAboutForm() : ui::Form("TAboutForm", "About QEX") {
     Label2.SetCaption(
         "QEX was first announced in the Quorvane newsletter for teachers who write and score "
         "multiple-choice tests.");
+    Label2.word_wrap = true;
     BitBtn1.is_default = true;
     BitBtn1.is_cancel = true;
     BitBtn1.closes_form = true;

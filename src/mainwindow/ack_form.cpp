@@ -5,6 +5,7 @@ namespace qex {
 TAckForm::TAckForm() : ui::Form("TAckForm", "Acknowledgments") {
     close_box = false;
     LayOut();
+    Label1.word_wrap = true;
     Memo1.read_only = true;
     Memo1.word_wrap = true;
     Memo1.SetLines({
@@ -13,11 +14,11 @@ TAckForm::TAckForm() : ui::Form("TAckForm", "Acknowledgments") {
         "",
         "The program drew on these books:",
         "",
-        "  Halvard Renn, Scoring Classroom Tests (Quorvane Press)",
-        "  Ilse Marrow, Item Analysis for Teachers (Quorvane Press)",
-        "  Tomas Feyd, Reliability and Its Estimates (Quorvane Press)",
-        "  Petra Ondel, Numerical Methods for Statistics (Quorvane Press)",
-        "  Jonas Keller-Ruy, Measurement in Education (Quorvane Press)",
+        "  Halvard Renn: Scoring Classroom Tests",
+        "  Ilse Marrow: Item Analysis for Teachers",
+        "  Tomas Feyd: Reliability and Its Estimates",
+        "  Petra Ondel: Numerical Methods for Statistics",
+        "  Jonas Keller-Ruy: Measurement in Education",
     });
     BitBtn1.is_default = true;
     BitBtn1.is_cancel = true;

@@ -6,6 +6,7 @@ TUserForm::TUserForm() : ui::Form("TUserForm", "User Agreement") {
     close_box = false;
     LayOut();
     Memo1.read_only = true;
+    Memo1.fixed_pitch = true;
     Memo1.word_wrap = true;
     Memo1.SetLines({
         "USER AGREEMENT",
