@@ -3,7 +3,6 @@
 // the program's dialog and compared with files made by an independent
 // computation (tests/fixtures/generator/check_generator.py).
 #include "editor/generator.h"
-#include "editor/table_form.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "dataset/data_set.h"
 #include "editor/edit_form.h"
 #include "editor/gen_form.h"
+#include "editor/table_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/startup.h"
@@ -250,6 +250,22 @@ TEST_F(GeneratorDialog, FractionalSeedIsTruncated) {
     Gen().btn_generateClick();
     EXPECT_EQ("3", Gen().edit_seed.Text());
     ExpectEditorHolds("five_options_easy.txt");
+}
+
+// A title longer than 70 characters stays whole in the editor; the data set
+// keeps its first 70 characters once the editor's data are accepted.
+TEST_F(GeneratorDialog, LongTitleIsCutOnlyByTheValidation) {
+    Fill("9999", "100", "-2147483647");
+    Gen().rdo_veryeasy.SetChecked(true);
+    Gen().btn_generateClick();
+    const std::string title =
+        "Generated: Cases=9999, Items=100, Seed=-2147483647, Options=mix, Diff=v. easy";
+    EXPECT_EQ(title, Editor().txt_title.Text());
+    EXPECT_EQ("9999 ", Editor().MemoData.Lines().back().substr(0, 5));
+    EXPECT_EQ("0001 ", Editor().MemoData.Lines().front().substr(0, 5));
+    Editor().BitBtn1Click();
+    EXPECT_TRUE(backend.messages.empty());
+    EXPECT_EQ(title.substr(0, 70), ds().title);
 }
 
 TEST_F(GeneratorDialog, RejectedCountsLeaveTheDataSetAlone) {
