@@ -124,6 +124,24 @@ TEST_F(OutputCommands, SaveFullResultsWritesTheResultsFileAndTheDataFileCopy) {
     EXPECT_EQ("Results", Dialogs()[1].file_name);
 }
 
+// The results and quick files carry the validated title (70 characters),
+// the data-file copy the editor's field as it stands.
+TEST_F(OutputCommands, LongTitleIsCutInTheResultsButNotInTheCopy) {
+    const std::string title = std::string(70, 'T') + "12345";
+    Editor().txt_title.SetText(title);
+    Fill("4", "3", "2", "123", "333", "YNY", {"AA123", "BB120", "CC200", "DD103"});
+    ASSERT_TRUE(Validate());
+    Analyse();
+    Main().chk_save_score_file.SetChecked(true);
+    backend.AnswerSave(Path("long.txt"));
+    Run([&] { Main().btn_saveresultsClick(); });
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_NE(std::string::npos,
+              ReadFile(Path("long.txt")).find("\f\r\n" + title.substr(0, 70) + "\r\n\r\n"));
+    EXPECT_EQ(0u, ReadFile(Path("long.exm")).find("TITLE:   " + title.substr(0, 70) + "\r\n"));
+    EXPECT_EQ(0u, ReadFile(Path("long.qex")).find("Title         = " + title + "\r\n"));
+}
+
 TEST_F(OutputCommands, QuickFilesGoBesideTheResultsAndReplaceOldOnes) {
     AnalyseQuiz();
     fs::create_directories(Path("out"));
