@@ -74,6 +74,17 @@ Edition MakeQex425() {
     e.items_change_fills_include = true;
     e.validation_fills_include = false;
     e.close_cancel_shortcut = "Ctrl+X";
+    e.editor_menus.insert_caption = "&Insert Data from Text File";
+    e.editor_menus.insert_shortcut = "Ctrl+I";
+    e.editor_menus.has_insert_data_key = false;
+    e.editor_menus.save_data_shortcut = "Ctrl+T";
+    e.editor_menus.scanner_caption = "Insert KORVEX data";
+    e.editor_menus.scanner_shortcut = "Ctrl+Alt+T";
+    e.editor_menus.right_wrong_shortcut = "Ctrl+R";
+    e.editor_menus.convert_shortcut = "Ctrl+W";
+    e.editor_menus.convert_back_shortcut = "Ctrl+D";
+    e.editor_menus.generate_shortcut = "Ctrl+G";
+    e.editor_menus.codes_shortcut = "Ctrl+A";
     e.has_editor_raw_export = false;
     e.editor_01_export_dialog = false;
     e.table_items_per_grid = 30;
@@ -85,12 +96,12 @@ Edition MakeQex425() {
     e.report.split_half_lines = false;
     e.report.prophecy_prefix = "To obtain a Reliability of ";
     e.report.old_options_columns = true;
-    e.generator_help.old_generator_texts = true;
-    e.generator_help.large_generation_note = false;
     e.outputs.item_stats_significant_digits = 5;
     e.outputs.saved_report_viewed_layout = true;
     e.outputs.report_items_per_column = 45;
     e.outputs.wide_report_item_marks = true;
+    e.generator_help.old_generator_texts = true;
+    e.generator_help.large_generation_note = false;
     return e;
 }
 
@@ -99,6 +110,9 @@ Edition MakeQex330() {
     e.id = EditionId::QEX330;
     e.version = "3.3.0";
     e.program_name = "QEX330";
+    e.editor_menus.save_data_caption = "&Save Data to Text File";
+    e.editor_menus.codes_caption = "&Answer Key Codes";
+    e.editor_menus.max_options_in_data_menu = true;
     e.missing_data_symbol = "8";
     e.high_max_options = 7;
     e.startup_cognitive_levels = 2;
@@ -127,12 +141,6 @@ Edition MakeQex330() {
     e.report.key_item_lists = false;
     e.report.options_discrimination_marks = false;
     e.report.old_options_page_line = true;
-    e.generator_help.redrawn_seed_limit = 99999;
-    e.generator_help.codes_help_keys_only = true;
-    e.results_window.caption = "ResultsForm";
-    e.results_window.plain_read_only = true;
-    e.results_window.note =
-        "(Click anywhere inside the window above to be able to scroll with your keyboard)";
     e.outputs.alt_export_always_armed = true;
     e.outputs.alt_every_item_included = true;
     e.outputs.grade_list_scale_block = false;
@@ -140,6 +148,12 @@ Edition MakeQex330() {
     e.outputs.grade_list_alternatives = false;
     e.outputs.saved_report_heading = "Grade Report for: ";
     e.outputs.report_item_marks = false;
+    e.generator_help.redrawn_seed_limit = 99999;
+    e.generator_help.codes_help_keys_only = true;
+    e.results_window.caption = "ResultsForm";
+    e.results_window.plain_read_only = true;
+    e.results_window.note =
+        "(Click anywhere inside the window above to be able to scroll with your keyboard)";
     return e;
 }
 

@@ -6,6 +6,21 @@ namespace qex {
 
 enum class EditionId { QEX, QEX425, QEX330 };
 
+// Captions and shortcuts of the data editor's menus that differ between programs.
+struct EditorMenuLayout {
+    std::string insert_caption = "&Insert Text File into Data Window";
+    std::string insert_shortcut;
+    bool has_insert_data_key = true;
+    std::string save_data_caption = "&Save Data Only to Text File";
+    std::string save_data_shortcut;
+    std::string scanner_caption = "ZQ KORVEX data";
+    std::string scanner_shortcut = "Ctrl+F9";
+    std::string right_wrong_shortcut, convert_shortcut, convert_back_shortcut, generate_shortcut;
+    std::string codes_caption = "&Answer Key and Include Item Codes";
+    std::string codes_shortcut;
+    bool max_options_in_data_menu = false;  // else in the Options menu
+};
+
 // How the report text of the analysis differs between the programs. The
 // defaults are the full program's layouts.
 struct ReportLayout {
@@ -54,6 +69,34 @@ struct ReportLayout {
     bool old_options_page_line = false;
 };
 
+// How the output files of the main window differ between the programs. The
+// defaults are the full program's layouts.
+struct OutputLayout {
+    // Item statistics file: every value is first rounded to this many
+    // significant digits (0: written straight with three decimals).
+    int item_stats_significant_digits = 0;
+    // The export for another program needs no arming command.
+    bool alt_export_always_armed = false;
+    // Its include line is "Y" for every item (else Y or N from the include
+    // codes).
+    bool alt_every_item_included = false;
+    // Grade reports, instructor list: the grading-scale block; the framed
+    // "CORRECT ANSWERS (Item#-Key):" heading (else the older underlined one);
+    // the alternative-answer block.
+    bool grade_list_scale_block = true;
+    bool grade_list_framed_key_heading = true;
+    bool grade_list_alternatives = true;
+    // Saved individual reports: their heading, and whether they take the
+    // totals lines and item table of the viewed reports.
+    std::string saved_report_heading = "Individual Grade Report for: ";
+    bool saved_report_viewed_layout = false;
+    // Item tables of the individual reports: items in the first column, the
+    // "Excluded" and "Missing" marks, and marks one space wider.
+    int report_items_per_column = 50;
+    bool report_item_marks = true;
+    bool wide_report_item_marks = false;
+};
+
 // How the data generator and the help windows differ between the programs.
 // The defaults are the full program's.
 struct GeneratorHelpLayout {
@@ -82,34 +125,6 @@ struct ResultsWindowLayout {
     bool plain_read_only = false;
     // The note under the text box; empty: the full program's note.
     std::string note;
-};
-
-// How the output files of the main window differ between the programs. The
-// defaults are the full program's layouts.
-struct OutputLayout {
-    // Item statistics file: every value is first rounded to this many
-    // significant digits (0: written straight with three decimals).
-    int item_stats_significant_digits = 0;
-    // The export for another program needs no arming command.
-    bool alt_export_always_armed = false;
-    // Its include line is "Y" for every item (else Y or N from the include
-    // codes).
-    bool alt_every_item_included = false;
-    // Grade reports, instructor list: the grading-scale block; the framed
-    // "CORRECT ANSWERS (Item#-Key):" heading (else the older underlined one);
-    // the alternative-answer block.
-    bool grade_list_scale_block = true;
-    bool grade_list_framed_key_heading = true;
-    bool grade_list_alternatives = true;
-    // Saved individual reports: their heading, and whether they take the
-    // totals lines and item table of the viewed reports.
-    std::string saved_report_heading = "Individual Grade Report for: ";
-    bool saved_report_viewed_layout = false;
-    // Item tables of the individual reports: items in the first column, the
-    // "Excluded" and "Missing" marks, and marks one space wider.
-    int report_items_per_column = 50;
-    bool report_item_marks = true;
-    bool wide_report_item_marks = false;
 };
 
 // Everything in which the three programs differ, one row per program. Code asks
@@ -163,6 +178,7 @@ struct Edition {
     bool editor_01_export_dialog;   // through a save dialog with an answer-key line, else
                                     // written to a fixed name without one
     std::string close_cancel_shortcut;  // "&Close (Cancel)"
+    EditorMenuLayout editor_menus;
 
     // Settings windows
     int table_items_per_grid;     // items in each of the three table-of-specifications grids

@@ -28,10 +28,12 @@ std::string WithoutExtension(const std::string& name) {
 TEditForm::TEditForm()
     : ui::Form("TEditForm", "Data Editor"),
       Close1(*this, "Close1", "&Close (Cancel)", &File1, CurrentEdition().close_cancel_shortcut),
+      ChangeMaxOptionsto51(*this, "ChangeMaxOptionsto51", "Change Max # Options to 5",
+                           CurrentEdition().editor_menus.max_options_in_data_menu ? &Data1 : &Options1),
       ChangeMaxoptionsto71(*this, "ChangeMaxoptionsto71",
                            "Change Max # Options to " +
                                std::to_string(CurrentEdition().high_max_options),
-                           &Options1) {
+                           CurrentEdition().editor_menus.max_options_in_data_menu ? &Data1 : &Options1) {
     LayOut();
     txt_missing_data.SetText(CurrentEdition().missing_data_symbol);
     txt_missing_data.SetEnabled(false);
@@ -105,6 +107,25 @@ void TEditForm::ApplyEdition() {
     }
     SetAlternativeCorrectAnswers1.SetVisible(e.has_alternative_answers);
     SetAlternativeCorrectAnswers1.SetEnabled(e.has_alternative_answers);
+    const EditorMenuLayout& m = e.editor_menus;
+    Insert1.SetCaption(m.insert_caption);
+    Insert1.SetShortcut(m.insert_shortcut);
+    InsertDataKey1.SetVisible(m.has_insert_data_key);
+    InsertDataKey1.SetEnabled(m.has_insert_data_key);
+    SaveData1.SetCaption(m.save_data_caption);
+    SaveData1.SetShortcut(m.save_data_shortcut);
+    InsertKORVEXdata1.SetCaption(m.scanner_caption);
+    InsertKORVEXdata1.SetShortcut(m.scanner_shortcut);
+    DataareRightWrongData1.SetShortcut(m.right_wrong_shortcut);
+    ConvertDatatoRightWrongData1.SetShortcut(m.convert_shortcut);
+    ConvertBacktoOriginalData1.SetShortcut(m.convert_back_shortcut);
+    GenerateData1.SetShortcut(m.generate_shortcut);
+    Codes1.SetCaption(m.codes_caption);
+    Codes1.SetShortcut(m.codes_shortcut);
+    SaveCommaDelimitedRawData1.SetVisible(e.has_editor_raw_export);
+    SaveCommaDelimitedRawData1.SetEnabled(e.has_editor_raw_export);
+    SaveCommaDelimited01Data1.SetVisible(e.has_editor_01_export);
+    SaveCommaDelimited01Data1.SetEnabled(e.has_editor_01_export);
     OpenQEXv330File1.SetVisible(e.has_open_v330_command);
     OpenQEXv330File1.SetEnabled(e.has_open_v330_command);
 }

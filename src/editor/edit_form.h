@@ -75,8 +75,8 @@ public:
                                            "Set Table of Specifications...", &Options1};
     ui::MenuItem SetAlternativeCorrectAnswers1{*this, "SetAlternativeCorrectAnswers1",
                                                "Set Alternative Correct Answers...", &Options1};
-    ui::MenuItem ChangeMaxOptionsto51{*this, "ChangeMaxOptionsto51", "Change Max # Options to 5",
-                                      &Options1};
+    // The older program keeps the two maximum-option items in the Data menu.
+    ui::MenuItem ChangeMaxOptionsto51;
     ui::MenuItem ChangeMaxoptionsto71;
 
     ui::MenuItem Help1{*this, "Help1", "&Help"};

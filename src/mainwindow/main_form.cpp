@@ -130,8 +130,15 @@ void TZelForm::WireHandlers() {
         r->OnClick = [this] { FocusGoToData(); };
     }
     txt_results_name.OnChange = [this] { txt_results_nameChange(); };
-    chk_save_score_file.OnClick = [this] { ds().save_examinee_file = chk_save_score_file.Checked(); };
-    chk_save_item_file.OnClick = [this] { ds().save_item_file = chk_save_item_file.Checked(); };
+    // Unticking a quick-file box also forgets the name of its last file.
+    chk_save_score_file.OnClick = [this] {
+        ds().save_examinee_file = chk_save_score_file.Checked();
+        if (!chk_save_score_file.Checked()) txt_score_filename.SetText("");
+    };
+    chk_save_item_file.OnClick = [this] {
+        ds().save_item_file = chk_save_item_file.Checked();
+        if (!chk_save_item_file.Checked()) txt_item_filename.SetText("");
+    };
 
     CreateNewDataFile1.OnClick = [this] { CreateNewDataFile1Click(); };
     OpenQEXinputFile1.OnClick = [this] { OpenQEXinputFile1Click(); };

@@ -403,6 +403,13 @@ void MenuItem::SetChecked(bool c) {
     Notify();
 }
 
+void MenuItem::SetShortcut(const std::string& s) {
+    const std::string normal = NormalizeShortcut(s);
+    if (normal == shortcut_) return;
+    shortcut_ = normal;
+    Notify();
+}
+
 bool MenuItem::ChainEnabled() const {
     for (const MenuItem* m = this; m != nullptr; m = m->parent_menu_) {
         if (!m->Enabled()) return false;

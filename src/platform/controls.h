@@ -270,6 +270,7 @@ public:
     MenuItem* ParentMenu() const { return parent_menu_; }
     const std::vector<MenuItem*>& Children() const { return children_; }
     const std::string& Shortcut() const { return shortcut_; }
+    void SetShortcut(const std::string& s);
     bool Checked() const { return checked_; }
     // Sets the tick; an item of a radio group unticks the others of its group.
     void SetChecked(bool c);
