@@ -81,34 +81,14 @@ void TZelForm::SetPercentagesforItemDiscrimination1Click() {
     while (ds().dialog_error) W().DiscForm->ShowModal();
 }
 
-void TZelForm::rdo_sort_noneClick() {
-    SetAnalyzeCaptionForNewOptions();
-    DataSet& d = ds();
-    d.sort_none = true;
-    d.sort_name = false;
-    d.sort_scor = false;
-    rdo_sort_none.SetChecked(true);
-}
-
-void TZelForm::rdo_sort_nameClick() {
-    SetAnalyzeCaptionForNewOptions();
-    DataSet& d = ds();
-    d.sort_name = true;
-    d.sort_none = false;
-    d.sort_scor = false;
-    rdo_sort_name.SetChecked(true);
-}
-
-void TZelForm::rdo_sort_scorClick() {
-    SetAnalyzeCaptionForNewOptions();
-    DataSet& d = ds();
-    d.sort_scor = true;
-    d.sort_none = false;
-    d.sort_name = false;
-    rdo_sort_scor.SetChecked(true);
-}
-
 namespace {
+
+void SetExamineeOrder(bool none, bool name, bool score) {
+    DataSet& d = ds();
+    d.sort_none = none;
+    d.sort_name = name;
+    d.sort_scor = score;
+}
 
 void SetItemOrder(bool numb, bool diff, bool disc, bool pbis) {
     DataSet& d = ds();
@@ -118,7 +98,32 @@ void SetItemOrder(bool numb, bool diff, bool disc, bool pbis) {
     d.sort_pbis = pbis;
 }
 
+void SetBandUnit(bool raw, bool percent) {
+    DataSet& d = ds();
+    d.use_raw = raw;
+    d.use_percent = percent;
+    d.show_letter_grades = false;
+}
+
 }  // namespace
+
+void TZelForm::rdo_sort_noneClick() {
+    SetAnalyzeCaptionForNewOptions();
+    SetExamineeOrder(true, false, false);
+    rdo_sort_none.SetChecked(true);
+}
+
+void TZelForm::rdo_sort_nameClick() {
+    SetAnalyzeCaptionForNewOptions();
+    SetExamineeOrder(false, true, false);
+    rdo_sort_name.SetChecked(true);
+}
+
+void TZelForm::rdo_sort_scorClick() {
+    SetAnalyzeCaptionForNewOptions();
+    SetExamineeOrder(false, false, true);
+    rdo_sort_scor.SetChecked(true);
+}
 
 void TZelForm::rdo_sort_numbClick() {
     SetAnalyzeCaptionForNewOptions();
@@ -146,19 +151,13 @@ void TZelForm::rdo_sort_pbisClick() {
 
 void TZelForm::rdo_use_rawClick() {
     SetAnalyzeCaptionForNewOptions();
-    DataSet& d = ds();
-    d.use_raw = true;
-    d.use_percent = false;
-    d.show_letter_grades = false;
+    SetBandUnit(true, false);
     rdo_use_raw.SetChecked(true);
 }
 
 void TZelForm::rdo_use_percentClick() {
     SetAnalyzeCaptionForNewOptions();
-    DataSet& d = ds();
-    d.use_percent = true;
-    d.use_raw = false;
-    d.show_letter_grades = false;
+    SetBandUnit(false, true);
     rdo_use_percent.SetChecked(true);
 }
 
