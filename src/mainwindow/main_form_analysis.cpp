@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/numerics.h"
 #include "analysis/report_text.h"
 #include "editor/answer_form.h"
 #include "dataset/data_set.h"
+#include "dataset/text_convert.h"
 #include "editor/disc_form.h"
 #include "mainwindow/about_form.h"
 #include "editor/grade_form.h"
@@ -37,7 +39,18 @@ std::vector<AlternativeAnswerRow> AlternativeRows() {
     const int count = ds().num_alternative_items;
     for (int r = 0; r < count; ++r) {
         AlternativeAnswerRow row;
-        for (int col = 0; col < static_cast<int>(row.size()); ++col) row[static_cast<std::size_t>(col)] = grid->Cell(col, r);
+        for (std::size_t col = 0; col < row.size(); ++col) {
+            row[col] = grid->Cell(static_cast<int>(col), r);
+        }
+        // Items coded A are scored by the answers of this grid: without them
+        // the item would be scored against nothing and the report could not
+        // list it.
+        if (!TryStrToInt(row[0])) {
+            throw AnalysisError(
+                "Items coded A in the Include line have no alternative correct answers yet: set "
+                "them with Options > Set Alternative Correct Answers... in the Data Editor, or "
+                "code those items Y.");
+        }
         rows.push_back(row);
     }
     return rows;
@@ -81,11 +94,12 @@ void TZelForm::btn_analyzeClick() {
         memo_results.Clear();
         memo_items.Clear();
         const AnalysisInputs inputs = ReadInputsFromDialogs();
+        const std::vector<AlternativeAnswerRow> alternative_rows = AlternativeRows();
         RunAnalysisComputation(inputs);
         ApplyReportOrders();
         ReportInputs report_inputs;
         report_inputs.cutoff_texts = inputs.cutoff_texts;
-        report_inputs.alternative_rows = AlternativeRows();
+        report_inputs.alternative_rows = alternative_rows;
         ReportText text = WriteReportText(report_inputs);
         memo_results.SetLines(std::move(text.quick_examinees));
         memo_items.SetLines(std::move(text.quick_items));
