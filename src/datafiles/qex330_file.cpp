@@ -69,25 +69,9 @@ std::string FormatQex330File(const Qex330File& f) {
 Qex330File ParseQex330File(const std::string& bytes, const DataFileLimits& limits) {
     DataFileReader r(bytes);
     Qex330File f;
-    f.title = r.Value("the title");
-    f.comments = r.Value("the comments");
-    f.examinees = r.Value("the number of examinees");
-    f.num_examinees = r.CountOf(f.examinees, "the number of examinees", 0, limits.max_examinees);
-    f.items = r.Value("the number of items");
-    f.num_items = r.CountOf(f.items, "the number of items", 0, limits.max_items);
-    f.missing_data = r.Value("the missing-data symbol");
-    r.Line("the not-reached line");
-    f.label_length = r.Value("the ID label length");
-    f.answer_key = r.Value("the answer key");
-    f.options = r.Value("the numbers of options");
-    f.include = r.Value("the include codes");
+    ReadCommonHead(r, limits, f);
 
-    for (int e = 1; e <= f.num_examinees; ++e) {
-        const std::string& d =
-            r.Line("data line " + std::to_string(e) + " of " + std::to_string(f.num_examinees));
-        if (!d.empty()) f.data_lines.push_back(d);
-    }
-    f.grading = ReadGradingBlock(r);
+    ReadDataLinesAndGrading(r, f);
 
     while (r.HasMore()) {
         Qex330TableRound t;

@@ -32,16 +32,8 @@ struct Qex330TableRound {
     }
 };
 
-struct Qex330File {
-    std::string title, comments, examinees, items, missing_data, label_length, answer_key, options,
-        include;
-    std::vector<std::string> data_lines;
-    GradingBlock grading;
+struct Qex330File : DataFileCommon {
     std::vector<Qex330TableRound> rounds;
-
-    // Set by the reader.
-    int num_examinees = 0;
-    int num_items = 0;
 };
 
 // The file's bytes, every line ended by CR LF. Item lines carry the item

@@ -233,9 +233,7 @@ std::string FormatQexFile(const QexFile& f) {
     return out;
 }
 
-QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
-    DataFileReader r(bytes);
-    QexFile f;
+void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCommon& f) {
     f.title = r.Value("the title");
     f.comments = r.Value("the comments");
     f.examinees = r.Value("the number of examinees");
@@ -248,15 +246,25 @@ QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
     f.answer_key = r.Value("the answer key");
     f.options = r.Value("the numbers of options");
     f.include = r.Value("the include codes");
-    f.high_group = r.Value("the upper group percentage");
-    f.low_group = r.Value("the lower group percentage");
+}
 
+void ReadDataLinesAndGrading(DataFileReader& r, DataFileCommon& f) {
     for (int e = 1; e <= f.num_examinees; ++e) {
         const std::string& d =
             r.Line("data line " + std::to_string(e) + " of " + std::to_string(f.num_examinees));
         if (!d.empty()) f.data_lines.push_back(d);
     }
     f.grading = ReadGradingBlock(r);
+}
+
+QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
+    DataFileReader r(bytes);
+    QexFile f;
+    ReadCommonHead(r, limits, f);
+    f.high_group = r.Value("the upper group percentage");
+    f.low_group = r.Value("the lower group percentage");
+
+    ReadDataLinesAndGrading(r, f);
 
     while (r.HasMore()) {
         SettingsRound s;

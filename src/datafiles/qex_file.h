@@ -119,22 +119,35 @@ struct SettingsRound {
 bool SameClassifications(const std::vector<ItemClassification>& a,
                          const std::vector<ItemClassification>& b);
 
-struct QexFile {
-    // Header values as texts: the editor's fields and the group dialog's edits.
+// What both layouts hold alike: the header values up to the include codes,
+// the data lines and the grading block.
+struct DataFileCommon {
+    // Header values as texts: the editor's fields.
     std::string title, comments, examinees, items, missing_data, label_length, answer_key, options,
-        include, high_group, low_group;
+        include;
     // The data window's lines. The reader keeps only the non-empty ones of the
     // `num_examinees` lines it reads.
     std::vector<std::string> data_lines;
     GradingBlock grading;
-    // The writer writes one round. The reader gives one per pass over the
-    // optional blocks: none for a file that ends after the grading block, and
-    // more when further blocks follow the table.
-    std::vector<SettingsRound> rounds;
 
     // Set by the reader: the two counts converted from their header values.
     int num_examinees = 0;
     int num_items = 0;
+};
+
+// Reads the header lines from the title to the include codes (the counts are
+// checked against `limits`).
+void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCommon& f);
+// Reads the `num_examinees` data lines and the grading block after them.
+void ReadDataLinesAndGrading(DataFileReader& r, DataFileCommon& f);
+
+struct QexFile : DataFileCommon {
+    // The group dialog's edits.
+    std::string high_group, low_group;
+    // The writer writes one round. The reader gives one per pass over the
+    // optional blocks: none for a file that ends after the grading block, and
+    // more when further blocks follow the table.
+    std::vector<SettingsRound> rounds;
 };
 
 // The file's bytes, every line ended by CR LF. An alternative answer is written

@@ -384,46 +384,40 @@ std::optional<std::string> AskForDataFile(const std::string& title) {
 
 }  // namespace
 
+// What both layouts take from the editor and the grading dialog alike.
+static void CommonFromWindows(DataFileCommon& f, std::optional<int> label_length) {
+    const TEditForm& e = *W().EditForm;
+    f.title = e.txt_title.Text();
+    f.comments = e.txt_comments.Text();
+    f.examinees = e.txt_cases.Text();
+    f.items = e.txt_items.Text();
+    f.missing_data = e.txt_missing_data.Text();
+    f.label_length = label_length ? std::to_string(*label_length) : e.txt_label_length.Text();
+    f.answer_key = e.txt_answer_key.Text();
+    f.options = e.txt_options.Text();
+    f.include = e.txt_include.Text();
+    f.data_lines = DataWindowLines(e.MemoData);
+    f.grading = GradingFromWindow();
+}
+
 DataFileLayout ProgramDataFileLayout() {
     return CurrentEdition().has_old_table_window ? DataFileLayout::Qex330 : DataFileLayout::Qex;
 }
 
 QexFile QexFileFromWindows(std::optional<int> label_length) {
-    const TEditForm& e = *W().EditForm;
     const TDiscForm& disc = *W().DiscForm;
     QexFile f;
-    f.title = e.txt_title.Text();
-    f.comments = e.txt_comments.Text();
-    f.examinees = e.txt_cases.Text();
-    f.items = e.txt_items.Text();
-    f.missing_data = e.txt_missing_data.Text();
-    f.label_length = label_length ? std::to_string(*label_length) : e.txt_label_length.Text();
-    f.answer_key = e.txt_answer_key.Text();
-    f.options = e.txt_options.Text();
-    f.include = e.txt_include.Text();
+    CommonFromWindows(f, label_length);
     f.high_group = disc.txt_disc_top.Text();
     f.low_group = disc.txt_disc_bottom.Text();
-    f.data_lines = DataWindowLines(e.MemoData);
-    f.grading = GradingFromWindow();
     f.rounds.push_back(SettingsFromWindows());
     return f;
 }
 
 Qex330File Qex330FileFromWindows(std::optional<int> label_length) {
-    const TEditForm& e = *W().EditForm;
     const DataSet& d = ds();
     Qex330File f;
-    f.title = e.txt_title.Text();
-    f.comments = e.txt_comments.Text();
-    f.examinees = e.txt_cases.Text();
-    f.items = e.txt_items.Text();
-    f.missing_data = e.txt_missing_data.Text();
-    f.label_length = label_length ? std::to_string(*label_length) : e.txt_label_length.Text();
-    f.answer_key = e.txt_answer_key.Text();
-    f.options = e.txt_options.Text();
-    f.include = e.txt_include.Text();
-    f.data_lines = DataWindowLines(e.MemoData);
-    f.grading = GradingFromWindow();
+    CommonFromWindows(f, label_length);
     // The table goes only with at least one content area; a count the older
     // window refused but kept is written as the most areas it takes.
     if (d.num_content_areas > 0) {
