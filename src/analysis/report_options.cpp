@@ -71,6 +71,24 @@ void PageHeader(const DataSet& d, const ReportLayout& layout, int page, bool ope
     ColumnHeader(d, layout, out);
 }
 
+// Whether option c separates the groups better than the item's correct
+// answers do. The two differences of proportions are compared exactly, as
+// counts over the group sizes brought to one denominator: differences of
+// rounded quotients can differ in the last bit where the proportions are
+// equal (5/10 - 2/10 against 4/10 - 1/10). Records without group sizes
+// (never analysed) have only their stored proportions to compare.
+bool DiscriminatesBetter(const Item_Record& item, int c, ext x) {
+    const AnalysisResults& r = ar();
+    if (r.high_group_size > 0 && r.low_group_size > 0) {
+        const long long high = r.high_group_size;
+        const long long low = r.low_group_size;
+        const long long option = item.high_option_count[c] * low - item.low_option_count[c] * high;
+        const long long keyed = item.high_correct * low - item.low_correct * high;
+        return option > keyed;
+    }
+    return x > item.discrimination;
+}
+
 void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& layout,
                ReportLines& out) {
     // Key and number of options by item number from the data set (the same
@@ -99,7 +117,8 @@ void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& la
         const ext x =
             static_cast<ext>(item.high_option_proportion[c]) - item.low_option_proportion[c];
         std::string mark;
-        if (x >= 0 && x > item.discrimination && key != c && layout.options_discrimination_marks) {
+        if (x >= 0 && key != c && layout.options_discrimination_marks &&
+            DiscriminatesBetter(item, c, x)) {
             mark = "#(";
         } else if (x >= 0) {
             mark = " (";

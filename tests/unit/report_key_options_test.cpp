@@ -279,6 +279,26 @@ TEST_F(OptionsAnalysis, KeyNineRightWrongAndEdges) {
     EXPECT_EQ("  1  TOTAL    0*(0.000)", single[9]);
 }
 
+TEST_F(OptionsAnalysis, EqualDifferencesAreNoMark) {
+    // Groups of 10. The key: 5/10 high, 2/10 low (0.300); option 2: 4/10 and
+    // 1/10, the same 0.300, though 0.4 - 0.1 exceeds 0.5 - 0.2 in floating
+    // point; option 3: 4/10 and 0/10 (0.400) does discriminate better.
+    SetItems(1, 3);
+    AnalysisResults& r = ar();
+    r.high_group_size = 10;
+    r.low_group_size = 10;
+    Item_Record& item = ds().items[1];
+    item.high_correct = 5;
+    item.low_correct = 2;
+    item.high_proportion = 0.5;
+    item.low_proportion = 0.2;
+    item.discrimination = static_cast<double>(static_cast<long double>(0.5) - 0.2);
+    SetOptionCounts(item, 20, 10, 10, {7, 5, 4}, {5, 4, 4}, {2, 1, 0});
+    const ReportLines out = Options();
+    ExpectLines({"     Diff     3 (0.300)    3 (0.300)    4#(0.400)", ""},
+                std::vector<std::string>(out.end() - 2, out.end()));
+}
+
 TEST_F(OptionsAnalysis, OlderPrograms) {
     SetItems(11, 3);
     ds().title = "Old";
