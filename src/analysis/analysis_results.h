@@ -28,6 +28,10 @@ struct AnalysisResults {
     double skewness = 0.0;
     double kurtosis = 0.0;  // excess kurtosis: mean of z^4 minus 3
 
+    // Number of included items k of the analysis: the reliability below was
+    // computed on that many items, whatever the editor has changed since.
+    int included_items = 0;
+
     // Reliability.
     double mean_difficulty = 0.0;
     double kr20 = 0.0;

@@ -134,6 +134,7 @@ void ScoreExaminees(const CorrectTable& correct) {
                                 ? "No item is included in the analysis: there is nothing to score."
                                 : "The number of included items exceeds the number of items.");
 
+    r.included_items = k;
     r.grade_counts.fill(0);
     const int half = n / 2;
     // Item by item, as the table is stored.

@@ -62,7 +62,8 @@ void TSpearmanForm::Open() {
     d.desired_reliability = 0.8;
     txt_sbrel.SetText(FormatFixed(d.desired_reliability, 3));
     txt_rel_out.SetText(FormatFixed(ar().kr20, 3));
-    txt_current.SetText(FormatInt(d.num_included_items));
+    // The test the reliability belongs to: the one analysed last.
+    txt_current.SetText(FormatInt(ar().included_items));
     txt_moreitems.SetText("");
     txt_totalitems.SetText("");
     txt_multiplier.SetText("");
@@ -73,7 +74,7 @@ void TSpearmanForm::Open() {
 void TSpearmanForm::btn_calcClick() {
     DataSet& d = ds();
     const double kr20 = ar().kr20;
-    const int k = d.num_included_items;
+    const int k = ar().included_items;
     try {
         d.desired_reliability = static_cast<double>(StrToFloat(txt_sbrel.Text()));
     } catch (const ConversionError&) {

@@ -25,7 +25,7 @@ protected:
     void Calculate(double kr20, int k, const std::string& desired,
                    const std::function<void(TSpearmanForm&)>& check) {
         ar().kr20 = kr20;
-        ds().num_included_items = k;
+        ar().included_items = k;
         TSpearmanForm& f = *W().SpearmanForm;
         backend.modal_driver = [&](ui::Form&) {
             f.txt_sbrel.SetText(desired);
