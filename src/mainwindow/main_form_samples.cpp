@@ -228,17 +228,33 @@ void TZelForm::SetSampleOneAlternatives() {
     a.btn_okClick();
 }
 
+namespace {
+
+// Samples 2 and 3 have no table of specifications: none of an earlier data
+// set's areas or levels may show in their results or in the table window.
+void ClearTableOfSpecifications() {
+    DataSet& d = ds();
+    d.num_content_areas = 0;
+    d.num_cognitive_levels = 0;
+    if (W().TableForm != nullptr) W().TableForm->Reset1Click();
+}
+
+}  // namespace
+
 void TZelForm::SampleDataSet21Click() {
     DataSet& d = ds();
     LoadSample(*this, Sample(2));
     SortItemsByNumber();
     SaveCopiesForConversionBack();
-    d.num_content_areas = 0;
+    ClearTableOfSpecifications();
     TDiscForm& disc = *W().DiscForm;
     disc.txt_disc_top.SetText("27.0");
     disc.txt_disc_bottom.SetText("25.0");
     disc.BitBtn1Click();
     rdo_use_lettersClick();
+    // Its results come in entry and item order whatever an earlier sample chose.
+    rdo_sort_noneClick();
+    rdo_sort_numbClick();
     d.grades_twelve = true;
     d.grades_five = d.grades_pass_fail = d.grades_none = false;
     TGradeForm& g = *W().GradeForm;
@@ -252,9 +268,14 @@ void TZelForm::SampleDataSet21Click() {
 void TZelForm::SampleDataSet31Click() {
     DataSet& d = ds();
     LoadSample(*this, Sample(3));
-    d.num_content_areas = 0;
+    ClearTableOfSpecifications();
     SortItemsByNumber();
     SaveCopiesForConversionBack();
+    // Its groups are the program's 27 percent whatever an earlier sample chose.
+    TDiscForm& disc = *W().DiscForm;
+    disc.txt_disc_top.SetText("27.0");
+    disc.txt_disc_bottom.SetText("27.0");
+    disc.BitBtn1Click();
     rdo_use_rawClick();
     rdo_sort_diffClick();
     rdo_sort_nameClick();

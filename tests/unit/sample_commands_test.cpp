@@ -55,8 +55,7 @@ protected:
     TZelForm& Main() { return *W().ZelForm; }
 };
 
-// Each golden text is the sample run first in a fresh program: samples 2 and
-// 3 keep the orders and group percentages that an earlier sample chose.
+// Each golden text is the sample run first in a fresh program.
 TEST_F(SampleCommands, SampleOneGivesItsGoldenResults) {
     Run(Main().SampleDataSet11);
     ExpectFullResults("sample1_full.txt");
@@ -79,6 +78,18 @@ TEST_F(SampleCommands, SampleOneAfterTheOthersGivesTheSameResults) {
     Run(Main().SampleDataSet31);
     Run(Main().SampleDataSet11);
     ExpectFullResults("sample1_full.txt");
+}
+
+// Samples 2 and 3 have no table of specifications, their own group
+// percentages and record orders: sample 1's cognitive levels, groups and
+// orders before them change nothing in their results.
+TEST_F(SampleCommands, SamplesTwoAndThreeAfterSampleOneGiveTheirOwnResults) {
+    Run(Main().SampleDataSet11);
+    Run(Main().SampleDataSet21);
+    ExpectFullResults("sample2_full.txt");
+    Run(Main().SampleDataSet11);
+    Run(Main().SampleDataSet31);
+    ExpectFullResults("sample3_full.txt");
 }
 
 TEST_F(SampleCommands, SampleOneLeavesItsOptionsAndTheTwelveDefaultCutOffs) {
