@@ -71,6 +71,37 @@ AnalysisInputs ReadInputsFromDialogs() {
     return in;
 }
 
+// The analysis reads the group and grading dialogs' edits as they stand, also
+// after a Cancel that left a typed text behind. A text that is no number
+// stops it; the message says where that text sits, in the order the analysis
+// reads the edits, so that the user can find and correct it.
+void CheckDialogNumbers(const AnalysisInputs& in) {
+    auto check = [](const std::string& text, const std::string& field, const char* dialog) {
+        if (TryStrToFloat(text)) return;
+        throw AnalysisError("The " + field + " in Options > " + dialog + " is \"" + text +
+                            "\", not a number. Correct it there and analyze again.");
+    };
+    const char* const groups = "Set Percentages for Item Discrimination (F3)";
+    check(in.group_top_text, "Top percentage", groups);
+    check(in.group_bottom_text, "Bottom percentage", groups);
+
+    const DataSet& d = ds();
+    static const char* const kGradeNames[kGradeSlots] = {"A",  "A-", "B+", "B",  "B-", "C+",
+                                                         "C",  "C-", "D+", "D",  "D-"};
+    const char* const grades = "Set Percentages for Grades (F2)";
+    auto check_slot = [&](int slot) {
+        const std::string grade = d.grades_pass_fail ? "Pass" : kGradeNames[slot - 1];
+        check(in.cutoff_texts[slot], "percentage for " + grade, grades);
+    };
+    if (d.grades_pass_fail || d.grades_five || d.grades_twelve) check_slot(1);
+    if (d.grades_five || d.grades_twelve) {
+        for (int slot : {4, 7, 10}) check_slot(slot);
+    }
+    if (d.grades_twelve) {
+        for (int slot : {2, 5, 8, 11, 3, 6, 9}) check_slot(slot);
+    }
+}
+
 }  // namespace
 
 void TZelForm::btn_analyzeClick() {
@@ -94,6 +125,7 @@ void TZelForm::btn_analyzeClick() {
         memo_results.Clear();
         memo_items.Clear();
         const AnalysisInputs inputs = ReadInputsFromDialogs();
+        CheckDialogNumbers(inputs);
         const std::vector<AlternativeAnswerRow> alternative_rows = AlternativeRows();
         RunAnalysisComputation(inputs);
         ApplyReportOrders();

@@ -1,0 +1,81 @@
+// The analysis re-reads the group and grading dialogs' edits, also after a
+// Cancel that left a text behind; a text that is no number names the dialog,
+// its shortcut and the field where it sits.
+#include <gtest/gtest.h>
+
+#include "program_test.h"
+
+#include <string>
+
+#include "dataset/data_set.h"
+#include "editor/disc_form.h"
+#include "editor/grade_form.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
+
+namespace qex {
+namespace {
+
+class AnalysisDialogTexts : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ui::App().MainForm()->Show();
+        // Sample 1 leaves five grade categories in force, valid data and the
+        // analysis enabled.
+        ui::App().Dispatch([] { W().ZelForm->SampleDataSet11.Click(); });
+        ASSERT_TRUE(backend.messages.empty());
+    }
+    // Analyzes and returns the text of the error box it showed.
+    std::string AnalysisError() {
+        backend.messages.clear();
+        ui::App().Dispatch([] { W().ZelForm->btn_analyze.Click(); });
+        EXPECT_EQ(1u, backend.messages.size());
+        if (backend.messages.empty()) return {};
+        EXPECT_TRUE(backend.messages.back().error);
+        return backend.messages.back().text;
+    }
+};
+
+TEST_F(AnalysisDialogTexts, ANonNumberNamesItsDialogShortcutAndField) {
+    TDiscForm& disc = *W().DiscForm;
+    TGradeForm& grade = *W().GradeForm;
+    struct Case {
+        ui::Edit& edit;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {disc.txt_disc_top, "abc",
+         "The Top percentage in Options > Set Percentages for Item Discrimination (F3) is "
+         "\"abc\", not a number. Correct it there and analyze again."},
+        {disc.txt_disc_bottom, "",
+         "The Bottom percentage in Options > Set Percentages for Item Discrimination (F3) is "
+         "\"\", not a number. Correct it there and analyze again."},
+        {grade.txt_gradeC, "7O",
+         "The percentage for C in Options > Set Percentages for Grades (F2) is \"7O\", not a "
+         "number. Correct it there and analyze again."},
+    };
+    for (const Case& c : cases) {
+        const std::string kept = c.edit.Text();
+        c.edit.SetText(c.text);
+        EXPECT_EQ(c.message, AnalysisError());
+        // Every later analysis says the same until the text is corrected.
+        EXPECT_EQ(c.message, AnalysisError());
+        EXPECT_FALSE(W().ZelForm->btn_saveresults.Enabled());
+        c.edit.SetText(kept);
+    }
+    // On the pass/fail scale the first edit is the Pass percentage; the
+    // hidden edits of other scales are not read.
+    DataSet& d = ds();
+    d.grades_five = false;
+    d.grades_pass_fail = true;
+    grade.txt_gradeB.SetText("not read");
+    grade.txt_gradeA.SetText("x");
+    EXPECT_EQ("The percentage for Pass in Options > Set Percentages for Grades (F2) is \"x\", not "
+              "a number. Correct it there and analyze again.",
+              AnalysisError());
+}
+
+}  // namespace
+}  // namespace qex
