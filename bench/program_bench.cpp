@@ -1,0 +1,124 @@
+// The whole program without windows on the largest data set: start-up, 9999
+// examinees x 100 items pasted into the data editor, Close && Analyze (the
+// validation, the analysis and every report text), and the start-up alone.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "dataset/data_set.h"
+#include "dataset/edition.h"
+#include "editor/edit_form.h"
+#include "mainwindow/main_form.h"
+#include "mainwindow/program_windows.h"
+#include "mainwindow/results_form.h"
+#include "mainwindow/startup.h"
+#include "platform/application.h"
+#include "platform/headless_backend.h"
+
+namespace {
+
+struct LargestData {
+    std::string key;
+    std::string text;  // the data lines as pasted: CR LF between lines
+};
+
+// Responses drawn from a simple ability model, so that the scores spread and
+// the sorts meet many ties, as real data does.
+const LargestData& Largest() {
+    static const LargestData data = [] {
+        LargestData d;
+        std::mt19937 rng(2024);
+        std::uniform_int_distribution<int> option(1, 5);
+        std::normal_distribution<double> normal(0.0, 1.0);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        double difficulty[100];
+        for (double& b : difficulty) {
+            d.key += static_cast<char>('0' + option(rng));
+            b = normal(rng);
+        }
+        d.text.reserve(9999 * 107);
+        for (int e = 1; e <= 9999; ++e) {
+            if (e > 1) d.text += "\r\n";
+            d.text += "E" + std::to_string(10000 + e).substr(1);
+            const double ability = normal(rng);
+            for (int j = 0; j < 100; ++j) {
+                const double p = 0.2 + 0.8 / (1.0 + std::exp(-1.7 * (ability - difficulty[j])));
+                char r = uniform(rng) < p ? d.key[j] : static_cast<char>('0' + option(rng));
+                if (uniform(rng) < 0.01) r = '9';
+                d.text += r;
+            }
+        }
+        return d;
+    }();
+    return data;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// One person's first job: the program starts, "Go To Data Editor" with new
+// data, the data are pasted, the fields typed, Close && Analyze.
+void RunWholeJob(qex::ui::HeadlessBackend& backend) {
+    const LargestData& data = Largest();
+    qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));
+    qex::TZelForm& main = *qex::W().ZelForm;
+    main.rdo_sort_scorClick();
+    main.rdo_sort_pbisClick();
+    backend.modal_driver = [&data](qex::ui::Form& f) {
+        qex::TEditForm* editor = qex::W().EditForm;
+        if (&f != editor) return;
+        editor->txt_title.SetText("Benchmark");
+        editor->txt_cases.SetText("9999");
+        editor->txt_items.SetText("100");
+        editor->txt_label_length.SetText("5");
+        editor->txt_answer_key.SetText(data.key);
+        editor->MemoData.SetText(data.text);
+        editor->btn_doneClick();
+    };
+    main.rdo_enter_data.SetChecked(true);
+    main.btn_gotodataClick();
+    backend.modal_driver = nullptr;
+}
+
+void BM_WholeHeadlessJob(benchmark::State& state) {
+    Largest();
+    qex::ui::HeadlessBackend backend;
+    qex::ui::App().SetBackend(&backend);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        RunWholeJob(backend);
+        lines = qex::W().ResultsForm->results_box.Lines().size();
+        if (lines < 9999) {
+            const std::string why = backend.messages.empty() ? "" : backend.messages.back().text;
+            state.SkipWithError(("the analysis did not run: " + why).c_str());
+        }
+        qex::ShutDownProgram();
+    }
+    qex::ui::App().SetBackend(nullptr);
+    state.counters["full_results_lines"] = static_cast<double>(lines);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_WholeHeadlessJob)->Unit(benchmark::kMillisecond);
+
+// From nothing to the main window waiting for its first command.
+void BM_ProgramReady(benchmark::State& state) {
+    qex::ui::HeadlessBackend backend;
+    qex::ui::App().SetBackend(&backend);
+    for (auto _ : state) {
+        qex::ui::Form& main = qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));
+        benchmark::DoNotOptimize(&main);
+        state.PauseTiming();
+        qex::ShutDownProgram();
+        state.ResumeTiming();
+    }
+    qex::ui::App().SetBackend(nullptr);
+}
+BENCHMARK(BM_ProgramReady)->Unit(benchmark::kMillisecond);
+
+}  // namespace
