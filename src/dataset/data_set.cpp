@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dataset/edition.h"
+#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -38,7 +39,7 @@ void SetDataSetDefaults() {
 }
 
 std::string CutText(const std::string& s, std::size_t n) {
-    return s.size() <= n ? s : s.substr(0, n);
+    return utf8::Cut(s, n);
 }
 
 }  // namespace qex

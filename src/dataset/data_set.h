@@ -139,7 +139,8 @@ DataSet& ds();
 // Start-up values; also used by tests to begin from a fresh program state.
 void SetDataSetDefaults();
 
-// Cuts a text to its first n characters, as the fixed-capacity texts do.
+// Cuts a text to its first n characters (never inside a letter), as the
+// fixed-capacity texts do.
 std::string CutText(const std::string& s, std::size_t n);
 
 }  // namespace qex

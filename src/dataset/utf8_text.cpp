@@ -1,0 +1,195 @@
+#include "dataset/utf8_text.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace qex::utf8 {
+
+namespace {
+
+bool Continuation(unsigned char b, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+    return b >= lo && b <= hi;
+}
+
+// Bytes of the well-formed sequence at `at` (Unicode's table of well-formed
+// UTF-8 byte sequences), or 1 for a byte that begins none.
+std::size_t SequenceBytes(std::string_view s, std::size_t at) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[at + k]); };
+    const unsigned char lead = b(0);
+    if (lead < 0x80) return 1;
+    const std::size_t left = s.size() - at;
+    if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && Continuation(b(1)) ? 2 : 1;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3) return 1;
+        const unsigned char lo = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char hi = lead == 0xED ? 0x9F : 0xBF;
+        return Continuation(b(1), lo, hi) && Continuation(b(2)) ? 3 : 1;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4) return 1;
+        const unsigned char lo = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char hi = lead == 0xF4 ? 0x8F : 0xBF;
+        return Continuation(b(1), lo, hi) && Continuation(b(2)) && Continuation(b(3)) ? 4 : 1;
+    }
+    return 1;
+}
+
+// Code points of Windows-1252 bytes 0x80 to 0x9F; the unassigned ones map to
+// the control character of the same number.
+// clang-format off
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// clang-format on
+
+void AppendWindows1252(std::string& out, unsigned char b) {
+    if (b < 0x80) {
+        out += static_cast<char>(b);
+    } else if (b < 0xA0) {
+        AppendCodePoint(out, kWindows1252High[b - 0x80]);
+    } else {
+        AppendCodePoint(out, b);
+    }
+}
+
+}  // namespace
+
+bool IsAscii(std::string_view s) {
+    const char* p = s.data();
+    std::size_t n = s.size();
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    while (n >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if ((word & kHigh) != 0) return false;
+        p += 8;
+        n -= 8;
+    }
+    while (n > 0) {
+        if ((static_cast<unsigned char>(*p) & 0x80) != 0) return false;
+        ++p;
+        --n;
+    }
+    return true;
+}
+
+bool IsValid(std::string_view s) {
+    if (IsAscii(s)) return true;
+    for (std::size_t at = 0; at < s.size();) {
+        const std::size_t k = SequenceBytes(s, at);
+        if (k == 1 && static_cast<unsigned char>(s[at]) >= 0x80) return false;
+        at += k;
+    }
+    return true;
+}
+
+std::size_t CharBytes(std::string_view s, std::size_t at) {
+    return at < s.size() ? SequenceBytes(s, at) : 0;
+}
+
+std::size_t Length(std::string_view s) {
+    if (IsAscii(s)) return s.size();
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < s.size(); at += SequenceBytes(s, at)) ++count;
+    return count;
+}
+
+std::size_t Offset(std::string_view s, std::size_t index) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < index && at < s.size(); ++k) {
+        // Runs of ASCII step one byte at a time without the table.
+        at += static_cast<unsigned char>(s[at]) < 0x80 ? 1 : SequenceBytes(s, at);
+    }
+    return at;
+}
+
+std::string_view Left(std::string_view s, std::size_t count) {
+    if (count >= s.size()) return s;  // never more characters than bytes
+    return s.substr(0, Offset(s, count));
+}
+
+std::string Cut(const std::string& s, std::size_t count) {
+    if (count >= s.size()) return s;
+    return std::string(Left(s, count));
+}
+
+std::string_view Mid(std::string_view s, std::size_t index, std::size_t count) {
+    const std::string_view rest = s.substr(Offset(s, index));
+    return count == npos ? rest : Left(rest, count);
+}
+
+std::string_view At(std::string_view s, std::size_t pos) {
+    if (pos == 0) return {};
+    const std::size_t at = Offset(s, pos - 1);
+    return s.substr(at, CharBytes(s, at));
+}
+
+int DigitAt(std::string_view s, std::size_t pos) {
+    const std::string_view c = At(s, pos);
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : -1;
+}
+
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view s, std::size_t count) {
+    const std::size_t at = count >= s.size() ? s.size() : Offset(s, count);
+    return {s.substr(0, at), s.substr(at)};
+}
+
+std::string PadRight(std::string s, std::size_t width) {
+    if (s.size() >= width && IsAscii(s)) return s;
+    const std::size_t length = Length(s);
+    if (length < width) s.append(width - length, ' ');
+    return s;
+}
+
+std::string PadLeft(const std::string& s, std::size_t width) {
+    const std::size_t length = Length(s);
+    return length < width ? std::string(width - length, ' ') + s : s;
+}
+
+std::string ToValid(std::string_view s) {
+    if (IsValid(s)) return std::string(s);
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    for (std::size_t at = 0; at < s.size();) {
+        const std::size_t k = SequenceBytes(s, at);
+        const auto lead = static_cast<unsigned char>(s[at]);
+        if (k == 1 && lead >= 0x80) {
+            AppendWindows1252(out, lead);
+        } else {
+            out.append(s.substr(at, k));
+        }
+        at += k;
+    }
+    return out;
+}
+
+std::string FromWindows1252(std::string_view s) {
+    if (IsAscii(s)) return std::string(s);
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    for (const char c : s) AppendWindows1252(out, static_cast<unsigned char>(c));
+    return out;
+}
+
+void AppendCodePoint(std::string& out, char32_t cp) {
+    const auto byte = [](char32_t v) { return static_cast<char>(static_cast<unsigned char>(v)); };
+    if (cp < 0x80) {
+        out += byte(cp);
+    } else if (cp < 0x800) {
+        out += byte(0xC0 | (cp >> 6));
+        out += byte(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += byte(0xE0 | (cp >> 12));
+        out += byte(0x80 | ((cp >> 6) & 0x3F));
+        out += byte(0x80 | (cp & 0x3F));
+    } else {
+        out += byte(0xF0 | (cp >> 18));
+        out += byte(0x80 | ((cp >> 12) & 0x3F));
+        out += byte(0x80 | ((cp >> 6) & 0x3F));
+        out += byte(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace qex::utf8

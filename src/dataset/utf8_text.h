@@ -1,0 +1,79 @@
+#pragma once
+
+// Text inside the program is UTF-8, and every length, position, column, limit
+// and cut counts characters (code points), never bytes: an ID label of four
+// letters is four columns wide whether or not one of them is accented, and a
+// cut never splits a letter in two.
+//
+// A byte that does not begin a well-formed UTF-8 sequence counts as one
+// character of its own, so damaged text is still measured and cut without
+// losing or merging anything. Text made only of ASCII takes a fast path: most
+// data are ASCII, and the reports pad many thousands of pieces.
+//
+// Positions named `index` count from 0, positions named `pos` from 1 (the
+// layouts of the data files and of the data lines count from 1).
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace qex::utf8 {
+
+inline constexpr std::size_t npos = std::string_view::npos;
+
+// Every byte below 0x80.
+bool IsAscii(std::string_view s);
+
+// Well-formed UTF-8 throughout (no stray continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF, no sequence cut short).
+bool IsValid(std::string_view s);
+
+// The number of bytes of the character that begins at byte `at`: 1 to 4 for
+// a well-formed sequence, 1 for a byte that begins none, 0 at or past the end.
+std::size_t CharBytes(std::string_view s, std::size_t at);
+
+// The number of characters.
+std::size_t Length(std::string_view s);
+
+// The byte offset at which character `index` begins; s.size() when the text
+// holds `index` characters or fewer.
+std::size_t Offset(std::string_view s, std::size_t index);
+
+// The first `count` characters (the whole text when it is shorter).
+std::string_view Left(std::string_view s, std::size_t count);
+std::string Cut(const std::string& s, std::size_t count);
+
+// The characters from `index` on, at most `count` of them.
+std::string_view Mid(std::string_view s, std::size_t index, std::size_t count = npos);
+
+// The character at position `pos` (from 1) as its bytes; empty when the text
+// is shorter or pos is 0.
+std::string_view At(std::string_view s, std::size_t pos);
+
+// The digit 0..9 at position `pos` (from 1), or -1 when the character there
+// is anything else or the text is shorter.
+int DigitAt(std::string_view s, std::size_t pos);
+
+// The first `count` characters and the rest.
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view s, std::size_t count);
+
+// Blanks after (PadRight) or before (PadLeft) the text up to `width`
+// characters; a text already as wide or wider is returned unchanged.
+std::string PadRight(std::string s, std::size_t width);
+std::string PadLeft(const std::string& s, std::size_t width);
+
+// The text as valid UTF-8: well-formed sequences are kept, and every other
+// byte is read as the Windows-1252 character it stands for (what the older
+// programs wrote), so no byte is lost and the result always shows.
+std::string ToValid(std::string_view s);
+
+// Every byte read as a Windows-1252 character. The five codes that
+// Windows-1252 leaves unassigned become the control characters of the same
+// number, as Windows itself maps them.
+std::string FromWindows1252(std::string_view s);
+
+// The code point as UTF-8 (1 to 4 bytes).
+void AppendCodePoint(std::string& out, char32_t cp);
+
+}  // namespace qex::utf8
