@@ -36,7 +36,10 @@ std::optional<RulerLayout> ChooseRulerLayout(bool label_given, int label_length,
     if (!label_given && !items_given) return RulerLayout{0, kMaxItems, false};
     if (!label_given) return RulerLayout{0, num_items, true};
     if (!items_given) {
-        return RulerLayout{label_length, std::min(kMaxItems, kMaxLineLength - label_length), false};
+        // Taken wide: a label length typed as the lowest int would overflow.
+        const long long columns =
+            std::min<long long>(kMaxItems, static_cast<long long>(kMaxLineLength) - label_length);
+        return RulerLayout{label_length, static_cast<int>(columns), false};
     }
     if (static_cast<long long>(label_length) + num_items > kMaxLineLength) return std::nullopt;
     return RulerLayout{label_length, num_items, true};

@@ -109,7 +109,8 @@ private:
             Fail("Length of Examinee ID Label must be positive value", &f_.txt_label_length);
             bad = true;
         }
-        if (d_.label_length + d_.num_items > kMaxLineLength) {
+        // Wide enough for any typed length: the sum of two ints can overflow.
+        if (static_cast<long long>(d_.label_length) + d_.num_items > kMaxLineLength) {
             Fail("Length of Examinee ID Label plus data must be less than 105 -- maximum label "
                  "length here must be < " +
                      std::to_string(kMaxLineLength - d_.num_items),
