@@ -1,5 +1,6 @@
 #include "analysis/scoring.h"
 
+#include <algorithm>
 #include <array>
 
 #include "analysis/analysis_results.h"
@@ -53,6 +54,18 @@ bool IsCorrect(int e, int j) {
     const Item_Record& item = d.items[j];
     if (item.included != 1) return false;
     return item.key == 9 || ResponseAccepted(d, d.responses[e][j], j);
+}
+
+int ItemWithUnconfirmedAlternatives() {
+    const DataSet& d = ds();
+    const int n = std::min(d.num_items, kMaxItems);
+    for (int i = 1; i <= n && i <= static_cast<int>(d.include.size()); ++i) {
+        const char code = d.include[static_cast<std::size_t>(i - 1)];
+        if (code != 'A' && code != 'a') continue;
+        if (d.item_included[i] != 1) continue;
+        if (d.accepted_answers[i][1] != d.item_key[i]) return i;
+    }
+    return 0;
 }
 
 CorrectTable CorrectTable::Build() {

@@ -40,6 +40,13 @@ private:
 // The raw scores of examinees 1..N in entry order, at indexes 0..N-1.
 std::vector<int> RawScoresInEntryOrder();
 
+// The first item coded A in the include line and included whose accepted
+// answers were confirmed (by the alternative-answer dialog's OK, a data file
+// or a sample) for another key than the one it has now: its first accepted
+// answer is the key it was confirmed with. 0 when every such item agrees.
+// Scoring it would credit the old key and the alternatives chosen for it.
+int ItemWithUnconfirmedAlternatives();
+
 // The grade of a percentage under the grading scale in force, compared with
 // >= against the cut-offs from the best grade down: "P "/"F " on the
 // pass/fail scale, "A ".."F " on the five-grade scale, "A ", "A-", ..., "D-",

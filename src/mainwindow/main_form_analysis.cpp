@@ -5,6 +5,7 @@
 #include "analysis/analysis.h"
 #include "analysis/numerics.h"
 #include "analysis/report_text.h"
+#include "analysis/scoring.h"
 #include "editor/answer_form.h"
 #include "dataset/data_set.h"
 #include "dataset/text_convert.h"
@@ -52,6 +53,14 @@ std::vector<AlternativeAnswerRow> AlternativeRows() {
                 "code those items Y.");
         }
         rows.push_back(row);
+    }
+    // An item whose key changed since its alternatives were confirmed would
+    // be scored against the old key and the report would contradict itself.
+    if (const int item = ItemWithUnconfirmedAlternatives()) {
+        throw AnalysisError("The key of item " + std::to_string(item) +
+                            " has changed since its alternative correct answers were set: confirm "
+                            "them with Options > Set Alternative Correct Answers... in the Data "
+                            "Editor, or code the item Y.");
     }
     return rows;
 }
