@@ -3,11 +3,14 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <optional>
+
+#include "analysis/number_format_exact.h"
 
 namespace qex {
 
@@ -29,118 +32,108 @@ char LocaleSeparator() {
     return result;
 }
 
-// The C library's formatting follows the program's current numeric locale,
-// which a window toolkit may have set from the user's settings; our digit
-// strings are always made in the "C" locale.
-locale_t CLocale() {
-    static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
+// Integer arithmetic wide enough for the digits of every number a report
+// writes: floor(|value| x 10^k) of a double, exactly.
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int kMaxPower = 38;  // 10^38 < 2^127
+
+constexpr Wide Power10(int k) {
+    Wide p = 1;
+    for (int i = 0; i < k; ++i) p *= 10;
+    return p;
 }
 
-class CNumericScope {
-public:
-    CNumericScope() : previous_(uselocale(CLocale())) {}
-    ~CNumericScope() { uselocale(previous_); }
-    CNumericScope(const CNumericScope&) = delete;
-    CNumericScope& operator=(const CNumericScope&) = delete;
+struct Powers {
+    Wide p[kMaxPower + 1];
+    constexpr Powers() : p() {
+        for (int k = 0; k <= kMaxPower; ++k) p[k] = Power10(k);
+    }
+};
+constexpr Powers kPowers;
 
-private:
-    locale_t previous_;
+// |value| = mantissa x 2^exponent, value finite and not zero.
+struct Binary {
+    std::uint64_t mantissa;
+    int exponent;
 };
 
-std::string Printf(const char* format, int precision, double value) {
-    CNumericScope scope;
-    const int length = std::snprintf(nullptr, 0, format, precision, value);
-    std::string out(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(out.data(), out.size(), format, precision, value);
-    out.resize(static_cast<std::size_t>(length));
-    return out;
+Binary Decompose(double magnitude) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0) return {fraction, -1074};
+    return {fraction | (std::uint64_t{1} << 52), biased - 1075};
 }
 
-// Enough digits to write any double exactly: its expansion ends at most 1074
-// places after the point and holds at most 767 significant digits.
-constexpr int kExactFraction = 1100;
-constexpr int kExactSignificant = 800;
-// Guard digits printed beyond the digits we keep. The C library rounds at the
-// last printed digit; that rounding reaches the kept digits only through a
-// carry that turns every guard digit into 0, in which case we print exactly.
-constexpr int kGuard = 24;
-
-bool AllZero(const std::string& s, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to && i < s.size(); ++i)
-        if (s[i] != '0') return false;
-    return true;
-}
-
-// The digits of |value| with `fraction` places after the point, cut (not
-// rounded) from the exact decimal expansion: integer digits, then fraction.
-void ExactFixedDigits(double magnitude, int fraction, std::string& int_part,
-                      std::string& frac_part) {
-    std::string s = Printf("%.*f", fraction + kGuard, magnitude);
-    std::size_t point = s.find('.');
-    if (AllZero(s, point + 1 + static_cast<std::size_t>(fraction), s.size())) {
-        s = Printf("%.*f", kExactFraction, magnitude);
-        point = s.find('.');
-    }
-    int_part = s.substr(0, point);
-    frac_part = s.substr(point + 1, static_cast<std::size_t>(fraction));
-}
-
-// The first `count` significant digits of |value| (value != 0), cut from the
-// exact expansion, and the decimal exponent of the first one.
-void ExactSignificantDigits(double magnitude, int count, std::string& digits, int& exponent) {
-    std::string s = Printf("%.*e", count - 1 + kGuard, magnitude);
-    std::size_t e = s.find('e');
-    // s is d.ddd...e+XX: significant digit i (0-based) sits at 0 for i = 0,
-    // else at i + 1.
-    if (AllZero(s, static_cast<std::size_t>(count) + 1, e)) {
-        s = Printf("%.*e", kExactSignificant, magnitude);
-        e = s.find('e');
-    }
-    digits.clear();
-    digits.push_back(s[0]);
-    for (std::size_t i = 2; digits.size() < static_cast<std::size_t>(count); ++i)
-        digits.push_back(s[i]);
-    exponent = std::atoi(s.c_str() + e + 1);
-}
-
-// Adds one unit in the last place of a digit string; true when the carry ran
-// out of the front (the string then is all zeros).
-bool Increment(std::string& digits) {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] == '9') {
-            digits[i] = '0';
+// floor(|value| x 10^k), cut from the exact binary value; false when it does
+// not fit the wide integer (the caller then takes the long way).
+bool ScaledFloor(Binary b, int k, Wide& out) {
+    if (k > kMaxPower || k < -kMaxPower) return false;
+    Wide x = b.mantissa;  // below 2^53
+    if (b.exponent >= 0) {
+        if (b.exponent > 70) return false;
+        x <<= b.exponent;  // below 2^123
+        if (k >= 0) {
+            const Wide limit = ~Wide{0} / kPowers.p[k];
+            if (x > limit) return false;
+            out = x * kPowers.p[k];
         } else {
-            ++digits[i];
-            return false;
+            out = x / kPowers.p[-k];
         }
+        return true;
+    }
+    const int shift = -b.exponent;
+    if (k >= 0) {
+        if (k > 22) return false;  // 2^53 x 10^22 < 2^127
+        x *= kPowers.p[k];
+        out = shift >= 128 ? 0 : x >> shift;
+    } else {
+        x = shift >= 64 ? 0 : x >> shift;
+        out = x / kPowers.p[-k];
     }
     return true;
 }
 
-// Rounds the decimal int_part.frac_part to `decimals` places, ties away from
-// zero (frac_part holds at least decimals + 1 digits), and writes it.
-std::string WriteRounded(bool negative, std::string int_part, std::string frac_part, int decimals) {
-    const auto keep = static_cast<std::size_t>(decimals);
-    const bool up = frac_part.size() > keep && frac_part[keep] >= '5';
-    frac_part.resize(keep, '0');
-    if (up) {
-        std::string all = int_part + frac_part;
-        if (Increment(all)) all.insert(all.begin(), '1');
-        int_part = all.substr(0, all.size() - keep);
-        frac_part = all.substr(all.size() - keep);
+// The decimal digits of n, at least `min_digits` of them (leading zeros).
+int WriteDigits(Wide n, int min_digits, char* buffer) {
+    char tmp[48];
+    int len = 0;
+    while (n > 0 || len < min_digits) {
+        if (n <= UINT64_MAX) {
+            auto small = static_cast<std::uint64_t>(n);
+            while (small > 0 || len < min_digits) {
+                tmp[len++] = static_cast<char>('0' + small % 10);
+                small /= 10;
+            }
+            break;
+        }
+        tmp[len++] = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
     }
-    const std::size_t first = int_part.find_first_not_of('0');
-    int_part = first == std::string::npos ? "0" : int_part.substr(first);
-    const bool zero = int_part == "0" && AllZero(frac_part, 0, frac_part.size());
+    for (int i = 0; i < len; ++i) buffer[i] = tmp[len - 1 - i];
+    return len;
+}
+
+// n / 10^decimals written with exactly `decimals` decimals.
+std::string WriteScaled(bool negative, Wide n, int decimals) {
+    char digits[48];
+    const int len = WriteDigits(n, decimals + 1, digits);
     std::string out;
-    if (negative && !zero) out.push_back('-');
-    out += int_part;
+    out.reserve(static_cast<std::size_t>(len + 2));
+    if (negative && n != 0) out.push_back('-');
+    out.append(digits, static_cast<std::size_t>(len - decimals));
     if (decimals > 0) {
         out.push_back(DecimalSeparator());
-        out += frac_part;
+        out.append(digits + (len - decimals), static_cast<std::size_t>(decimals));
     }
     return out;
+}
+
+// Drops the last digit of n, rounding at it with ties away from zero (the
+// digits after it cannot make a tie, so the one digit decides).
+Wide RoundOffLastDigit(Wide n) {
+    return n / 10 + (n % 10 >= 5 ? 1 : 0);
 }
 
 }  // namespace
@@ -156,56 +149,80 @@ void SetDecimalSeparator(char separator) {
 }
 
 std::string FormatInt(long long value) {
-    return std::to_string(value);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 std::string FormatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    std::string int_part, frac_part;
-    ExactFixedDigits(std::fabs(value), decimals + 1, int_part, frac_part);
-    return WriteRounded(std::signbit(value), int_part, frac_part, decimals);
+    if (!std::isfinite(value) || decimals >= kMaxPower) return FormatFixedExact(value, decimals);
+    const bool negative = std::signbit(value);
+    if (value == 0.0) return WriteScaled(false, 0, decimals);
+    Wide scaled;
+    if (!ScaledFloor(Decompose(std::fabs(value)), decimals + 1, scaled))
+        return FormatFixedExact(value, decimals);
+    return WriteScaled(negative, RoundOffLastDigit(scaled), decimals);
 }
 
 std::string FormatSignificant(double value, int precision, int decimals) {
     if (decimals < 0) decimals = 0;
     if (precision < 1) precision = 1;
-    if (!std::isfinite(value)) return FormatFixed(value, decimals);
-    if (value == 0.0) return WriteRounded(false, "0", "", decimals);
+    if (!std::isfinite(value) || precision + 1 >= kMaxPower || decimals >= kMaxPower)
+        return FormatSignificantExact(value, precision, decimals);
+    if (value == 0.0) return WriteScaled(false, 0, decimals);
     const bool negative = value < 0;
-    std::string digits;
-    int exponent = 0;
-    ExactSignificantDigits(std::fabs(value), precision + 1, digits, exponent);
-    const bool up = digits.back() >= '5';
-    digits.pop_back();
-    if (up && Increment(digits)) {
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
+    const Binary b = Decompose(std::fabs(value));
+    // The decimal exponent of the first significant digit: estimated from the
+    // binary one (never off by more than one), then checked on the digits.
+    const int top_bit = b.exponent + 63 - std::countl_zero(b.mantissa);
+    int exponent = static_cast<int>(std::floor(top_bit * 0.30102999566398119521));
+    Wide digits = 0;  // the first precision + 1 significant digits, cut
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 3 || !ScaledFloor(b, precision - exponent, digits))
+            return FormatSignificantExact(value, precision, decimals);
+        if (digits >= kPowers.p[precision + 1]) {
+            ++exponent;
+        } else if (digits < kPowers.p[precision]) {
+            --exponent;
+        } else {
+            break;
+        }
+    }
+    digits = RoundOffLastDigit(digits);  // precision digits now
+    if (digits == kPowers.p[precision]) {
+        digits /= 10;
         ++exponent;
     }
     if (exponent + 1 > precision) {
-        const std::size_t last = digits.find_last_not_of('0');
-        digits.resize(last + 1);
+        // Scientific form: trailing zeros dropped, a point after the first
+        // digit when more follow.
+        while (digits % 10 == 0) digits /= 10;
+        char buffer[48];
+        const int len = WriteDigits(digits, 1, buffer);
         std::string out;
         if (negative) out.push_back('-');
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
+        out.push_back(buffer[0]);
+        if (len > 1) {
             out.push_back(DecimalSeparator());
-            out.append(digits, 1, std::string::npos);
+            out.append(buffer + 1, static_cast<std::size_t>(len - 1));
         }
-        out += "E" + std::to_string(exponent);
+        out.push_back('E');
+        out += FormatInt(exponent);
         return out;
     }
-    // Place the point: value = 0.digits x 10^(exponent + 1).
-    std::string int_part, frac_part;
-    if (exponent >= 0) {
-        int_part = digits.substr(0, static_cast<std::size_t>(exponent) + 1);
-        frac_part = digits.substr(static_cast<std::size_t>(exponent) + 1);
-    } else {
-        int_part = "0";
-        frac_part = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    // digits x 10^-fraction is the value rounded to `precision` digits;
+    // write it with `decimals` decimals, rounding once more when it has more.
+    const int fraction = precision - 1 - exponent;
+    if (fraction <= decimals) {
+        if (decimals - fraction > kMaxPower ||
+            digits > ~Wide{0} / kPowers.p[decimals - fraction])
+            return FormatSignificantExact(value, precision, decimals);
+        return WriteScaled(negative, digits * kPowers.p[decimals - fraction], decimals);
     }
-    return WriteRounded(negative, int_part, frac_part, decimals);
+    const int cut = fraction - decimals;  // digits to drop, at least 1
+    const Wide kept = cut - 1 > kMaxPower ? 0 : digits / kPowers.p[cut - 1];
+    return WriteScaled(negative, RoundOffLastDigit(kept), decimals);
 }
 
 }  // namespace qex
