@@ -1,10 +1,9 @@
 #include "chart/bmp_file.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <stdexcept>
+
+#include "fileio/file_writer.h"
 
 namespace qex::chart {
 
@@ -61,14 +60,7 @@ std::string EncodeBmp(const ui::Image& image) {
 }
 
 void WriteBmpFile(const std::string& path, const ui::Image& image) {
-    const std::string bytes = EncodeBmp(image);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        throw std::runtime_error("Cannot create file \"" + path + "\". " + std::strerror(errno));
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("Write error on file \"" + path + "\"");
+    fileio::WriteFile(path, EncodeBmp(image));
 }
 
 }  // namespace qex::chart

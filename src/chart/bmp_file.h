@@ -11,8 +11,9 @@ namespace qex::chart {
 // pixels as blue, green, red.
 std::string EncodeBmp(const ui::Image& image);
 
-// Creates or replaces the file. An empty image or a file that cannot be
-// written throws std::runtime_error naming the file.
+// Creates or replaces the file at once (fileio/file_writer.h). An empty image
+// throws std::runtime_error; a file that cannot be written throws
+// fileio::FileWriteError naming it and leaves an earlier file as it was.
 void WriteBmpFile(const std::string& path, const ui::Image& image);
 
 }  // namespace qex::chart

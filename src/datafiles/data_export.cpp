@@ -1,19 +1,8 @@
 #include "datafiles/data_export.h"
 
-#include <cerrno>
-#include <cstring>
-#include <stdexcept>
+#include "fileio/file_writer.h"
 
 namespace qex {
-
-namespace {
-
-std::string SystemReason() {
-    const int e = errno;
-    return e != 0 ? std::string(std::strerror(e)) : std::string("Input/output error");
-}
-
-}  // namespace
 
 std::string CommaDelimitedHeader(int num_items) {
     std::string line = "Examinee";
@@ -55,30 +44,22 @@ std::optional<std::string> ExportCountsProblem(const DataSet& d) {
     return std::nullopt;
 }
 
-TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {
-    errno = 0;
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    if (!out_) throw std::runtime_error("Cannot create file \"" + path + "\". " + SystemReason());
-}
+TextFileWriter::TextFileWriter(const std::string& path) : path_(path) {}
 
 void TextFileWriter::WriteLine(const std::string& line) {
-    out_ << line << "\r\n";
-    if (!out_) throw std::runtime_error("Write error on file \"" + path_ + "\"");
+    lines_.push_back(line);
 }
 
 void TextFileWriter::WriteLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) WriteLine(line);
+    lines_.insert(lines_.end(), lines.begin(), lines.end());
 }
 
 void TextFileWriter::Close() {
-    out_.close();
-    if (!out_) throw std::runtime_error("Write error on file \"" + path_ + "\"");
+    fileio::WriteTextLines(path_, lines_);
 }
 
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
-    TextFileWriter w(path);
-    w.WriteLines(lines);
-    w.Close();
+    fileio::WriteTextLines(path, lines);
 }
 
 }  // namespace qex

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +29,11 @@ std::vector<std::string> CommaDelimitedLines(const DataSet& d, bool with_key_lin
 // the tables, as an item count typed but never accepted can be), or nothing.
 std::optional<std::string> ExportCountsProblem(const DataSet& d);
 
-// A text file written line by line, each line followed by CR LF. Creating the
-// file replaces one of the same name. A file that cannot be created or written
-// throws std::runtime_error; lines written before stay in the file.
+// A text file made line by line, each line followed by CR LF. Nothing is
+// written before Close, which replaces a file of the same name with the whole
+// text at once: a command that fails before Close leaves that file as it was,
+// and so does a failure of Close itself, which throws fileio::FileWriteError
+// naming the file.
 class TextFileWriter {
 public:
     explicit TextFileWriter(const std::string& path);
@@ -42,10 +43,10 @@ public:
 
 private:
     std::string path_;
-    std::ofstream out_;
+    std::vector<std::string> lines_;
 };
 
-// Creates the file and writes the lines.
+// Creates (or replaces) the file with the lines.
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace qex

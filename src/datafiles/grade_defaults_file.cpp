@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "dataset/text_convert.h"
+#include "fileio/file_writer.h"
 
 namespace qex {
 
@@ -39,13 +40,9 @@ GradeDefaults ReadGradeDefaults(const std::string& path) {
 
 void WriteGradeDefaults(const std::string& path, int categories,
                         const std::vector<std::string>& values) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("Cannot create file \"" + path + "\". " + SystemReason());
-    out << categories << "\r\n";
-    for (const std::string& v : values) out << v << "\r\n";
-    out.close();
-    if (!out) throw std::runtime_error("Write error on file \"" + path + "\"");
+    std::vector<std::string> lines{std::to_string(categories)};
+    lines.insert(lines.end(), values.begin(), values.end());
+    fileio::WriteTextLines(path, lines);
 }
 
 }  // namespace qex

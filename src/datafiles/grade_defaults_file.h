@@ -28,7 +28,8 @@ struct GradeDefaults {
 // empty file) throws ConversionError with the conversion's own message.
 GradeDefaults ReadGradeDefaults(const std::string& path);
 
-// Creates or replaces the file; failure throws std::runtime_error.
+// Creates or replaces the file; failure throws fileio::FileWriteError and
+// leaves an earlier file as it was.
 void WriteGradeDefaults(const std::string& path, int categories,
                         const std::vector<std::string>& values);
 

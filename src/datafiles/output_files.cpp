@@ -1,11 +1,9 @@
 #include "datafiles/output_files.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 #include "dataset/data_set.h"
+#include "fileio/file_writer.h"
 
 namespace qex {
 
@@ -20,11 +18,6 @@ namespace {
 
 std::string::size_type LastSeparator(const std::string& path) {
     return path.find_last_of("/\\");
-}
-
-std::string SystemReason() {
-    const int e = errno;
-    return e != 0 ? std::string(std::strerror(e)) : std::string("Input/output error");
 }
 
 }  // namespace
@@ -57,15 +50,7 @@ void CheckOutputCounts() {
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("Cannot create file \"" + path + "\". " + SystemReason());
-    for (const std::string& line : lines) {
-        out << line << "\r\n";
-        if (!out) throw std::runtime_error("Write error on file \"" + path + "\"");
-    }
-    out.close();
-    if (!out) throw std::runtime_error("Write error on file \"" + path + "\"");
+    fileio::WriteTextLines(path, lines);
 }
 
 }  // namespace qex

@@ -37,9 +37,10 @@ std::string OutputBaseName(const std::string& shown_name);
 // std::runtime_error with a clear message when they lie outside the records.
 void CheckOutputCounts();
 
-// Creates (or replaces) the file and writes every line followed by CR LF.
-// Failure throws std::runtime_error naming the file; lines written before a
-// write failure stay in the file.
+// Creates (or replaces) the file with every line followed by CR LF, through
+// the one writer of the program (fileio/file_writer.h): a failure throws
+// fileio::FileWriteError naming the file and leaves any earlier file of that
+// name as it was.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace qex

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "dataset/text_convert.h"
+#include "fileio/file_writer.h"
 
 namespace qex {
 
@@ -336,13 +337,7 @@ std::string ReadDataFileBytes(const std::string& path) {
 }
 
 void WriteDataFileBytes(const std::string& path, const std::string& bytes) {
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw std::runtime_error("Cannot create file " + Quoted(path) + ". " + SystemReason());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("Write error on file " + Quoted(path));
+    fileio::WriteFile(path, bytes);
 }
 
 }  // namespace qex

@@ -162,9 +162,11 @@ std::string FormatQexFile(const QexFile& f);
 // characters 17, 19, .., 33. Nothing partial is returned.
 QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits = {});
 
-// Whole-file input and output. A file that cannot be opened, read, created or
-// written throws std::runtime_error naming the file and the reason. Reading
-// refuses files far larger than any data set (more than 64 MiB).
+// Whole-file input and output. A file that cannot be opened or read throws
+// std::runtime_error naming the file and the reason; reading refuses files
+// far larger than any data set (more than 64 MiB). Writing replaces the file
+// at once (fileio/file_writer.h): a failure throws fileio::FileWriteError and
+// leaves an earlier file as it was.
 std::string ReadDataFileBytes(const std::string& path);
 void WriteDataFileBytes(const std::string& path, const std::string& bytes);
 

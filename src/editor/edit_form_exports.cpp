@@ -41,8 +41,8 @@ void TEditForm::SaveData1Click() {
     o.filter = "Text files (*.txt,*.dat,*.out,*.csv)|*.txt;*.dat;*.out;*.csv|All Files (*.*)|*.*";
     const auto path = ui::App().SaveDialog(o);
     if (!path) return;
-    ds().save_path = *path;
     WriteTextFile(*path, MemoData.Lines());
+    ds().save_path = *path;
 }
 
 // The raw responses of the data set in memory (the last data accepted), with
@@ -57,14 +57,14 @@ void TEditForm::SaveCommaDelimitedRawData1Click() {
     d.exporting_csv = true;
     const auto path = ChooseCommaDelimitedFile(ProposedName("_raw_data", "data_raw"));
     if (!path) return;
-    export_path = *path;
     TextFileWriter out(*path);
     out.WriteLine(CommaDelimitedHeader(d.num_items));
     out.WriteLine(CommaDelimitedKeyLine(d));
     SortExamineesByNumber();
     for (int e = 1; e <= d.num_examinees; ++e) out.WriteLine(CommaDelimitedExamineeLine(d, e));
-    d.exporting_csv = false;
     out.Close();
+    d.exporting_csv = false;
+    export_path = *path;
 }
 
 // The editor's data scored 0/1 (excluded items keep their raw digits), through
@@ -86,8 +86,6 @@ void TEditForm::SaveCommaDelimited01Data1Click() {
         const std::string base = OutputBaseName(W().ZelForm->txt_zel_name.Text());
         path = (base.empty() ? std::string("data_01") : base + "_01_data") + ".txt";
     }
-    export_path = path;
-
     const RightWrongConversion c = ConvertEditorDataToRightWrong(*this);
     if (c == RightWrongConversion::Invalid) return;
     try {
@@ -95,8 +93,9 @@ void TEditForm::SaveCommaDelimited01Data1Click() {
         out.WriteLine(CommaDelimitedHeader(d.num_items));
         if (edition.editor_01_export_dialog) out.WriteLine(CommaDelimitedKeyLine(d));
         for (int e = 1; e <= d.num_examinees; ++e) out.WriteLine(CommaDelimitedExamineeLine(d, e));
-        d.exporting_csv = false;
         out.Close();
+        d.exporting_csv = false;
+        export_path = path;
     } catch (...) {
         // A failed file leaves the editor's data as they were before the command.
         if (c == RightWrongConversion::Converted) ConvertEditorDataBack(*this);

@@ -435,21 +435,25 @@ void WriteEditorDataFile(const std::string& path, std::optional<int> label_lengt
     WriteEditorDataFile(path, ProgramDataFileLayout(), label_length);
 }
 
-void WriteEditorDataFile(const std::string& path, DataFileLayout layout,
-                         std::optional<int> label_length) {
-    std::string bytes;
-    int grade_count = 0;
+EditorDataFile EditorDataFileFromWindows(DataFileLayout layout, std::optional<int> label_length) {
+    EditorDataFile out;
     if (layout == DataFileLayout::Qex330) {
         const Qex330File f = Qex330FileFromWindows(label_length);
-        grade_count = f.grading.count;
-        bytes = FormatQex330File(f);
+        out.grade_count = f.grading.count;
+        out.bytes = FormatQex330File(f);
     } else {
         const QexFile f = QexFileFromWindows(label_length);
-        grade_count = f.grading.count;
-        bytes = FormatQexFile(f);
+        out.grade_count = f.grading.count;
+        out.bytes = FormatQexFile(f);
     }
-    ds().grade_count = grade_count;
-    WriteDataFileBytes(path, bytes);
+    return out;
+}
+
+void WriteEditorDataFile(const std::string& path, DataFileLayout layout,
+                         std::optional<int> label_length) {
+    const EditorDataFile f = EditorDataFileFromWindows(layout, label_length);
+    WriteDataFileBytes(path, f.bytes);
+    ds().grade_count = f.grade_count;
 }
 
 void OpenDataFile(const std::string& path, DataFileLayout layout) {

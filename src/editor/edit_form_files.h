@@ -34,14 +34,22 @@ DataFileLayout ProgramDataFileLayout();
 QexFile QexFileFromWindows(std::optional<int> label_length = std::nullopt);
 Qex330File Qex330FileFromWindows(std::optional<int> label_length = std::nullopt);
 
+// The bytes of the data file made from the windows in a layout, and the
+// number of grade categories they hold.
+struct EditorDataFile {
+    std::string bytes;
+    int grade_count = 0;
+};
+EditorDataFile EditorDataFileFromWindows(DataFileLayout layout,
+                                         std::optional<int> label_length = std::nullopt);
+
 // Writes the data file of the running program's layout from the windows to
 // `path`, replacing any file there without a question, and records the
 // number of grade categories written in `grade_count`. Nothing else changes:
 // the caller sets `file_saved`, `save_path` and the names it shows. The whole
-// text is made before the file is touched, so a failure leaves no half file
-// behind a message; a file that cannot be written throws std::runtime_error.
-// The results writer uses it for the data-file copy beside saved results,
-// passing the validated `label_length`.
+// text is made before the file is touched and replaces it at once, so a
+// failure leaves an earlier file as it was; a file that cannot be written
+// throws fileio::FileWriteError naming it.
 void WriteEditorDataFile(const std::string& path, std::optional<int> label_length = std::nullopt);
 // The same in a given layout.
 void WriteEditorDataFile(const std::string& path, DataFileLayout layout,

@@ -1,9 +1,8 @@
 #include "editor/spss_form.h"
 
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
+#include "fileio/file_writer.h"
 #include "platform/application.h"
 
 namespace qex {
@@ -100,11 +99,7 @@ void TSPSSform::Button2Click() {
     o.file_name = "spss2qex.SPS";
     const auto path = ui::App().SaveDialog(o);
     if (!path) return;
-    std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("Cannot create file \"" + *path + "\".");
-    for (const std::string& line : rich_syntax.Lines()) out << line << "\r\n";
-    out.close();
-    if (!out) throw std::runtime_error("I/O error while writing \"" + *path + "\".");
+    fileio::WriteTextLines(*path, rich_syntax.Lines());
 }
 
 void TSPSSform::BitBtn1Click() {

@@ -11,6 +11,7 @@
 #include "editor/answer_form.h"
 #include "editor/edit_form.h"
 #include "editor/edit_form_right_wrong.h"
+#include "fileio/file_writer.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 
@@ -45,16 +46,16 @@ std::vector<AltGridRow> AlternativeGridRows() {
 void TZelForm::SaveItemFile1Click() {
     CheckOutputCounts();
     RestoreEntryOrders();
-    export_path = ItemStatisticsFileName(ExportBaseName(*this));
-    WriteTextLines(export_path,
-                   ItemStatisticsLines(CurrentEdition().outputs.item_stats_significant_digits));
+    const std::string path = ItemStatisticsFileName(ExportBaseName(*this));
+    WriteTextLines(path, ItemStatisticsLines(CurrentEdition().outputs.item_stats_significant_digits));
+    export_path = path;
 }
 
 void TZelForm::SaveRightWrongData1Click() {
     const DataSet& d = ds();
     CheckOutputCounts();
     RestoreEntryOrders();
-    export_path = RightWrongFileName(ExportBaseName(*this));
+    const std::string path = RightWrongFileName(ExportBaseName(*this));
     std::vector<std::string> lines{RightWrongHeader(d.num_items)};
 
     // The editor's conversion validates the editor's fields into the data set
@@ -76,7 +77,8 @@ void TZelForm::SaveRightWrongData1Click() {
     // The raw data come back before the file is written, so that a failed
     // write cannot leave the editor holding the 0/1 scores.
     if (c == RightWrongConversion::Converted) ConvertEditorDataBack(editor);
-    WriteTextLines(export_path, lines);
+    WriteTextLines(path, lines);
+    export_path = path;
 }
 
 void TZelForm::SetALTfileOK1Click() {
@@ -88,7 +90,7 @@ void TZelForm::SaveAltfile1Click() {
     if (!ds().alt_export_enabled && !o.alt_export_always_armed) return;
     CheckOutputCounts();
     RestoreEntryOrders();
-    alt_base_name = AltBaseName(ExportBaseName(*this));
+    const std::string base = AltBaseName(ExportBaseName(*this));
 
     const TEditForm& editor = *W().EditForm;
     AltEditorTexts texts;
@@ -96,19 +98,18 @@ void TZelForm::SaveAltfile1Click() {
     texts.answer_key = editor.txt_answer_key.Text();
     texts.options = editor.txt_options.Text();
     texts.data_lines = editor.MemoData.Lines();
-    WriteTextLines(alt_base_name + kAltDataExtension,
+    // Both files are made before either is written, and written as one: a
+    // grid cell that fails to convert, or a failed write, replaces neither.
+    fileio::FileSet files;
+    files.AddLines(base + kAltDataExtension,
                    AltDataLines(texts, o.alt_every_item_included));
-
     if (ds().num_alternative_items > 0 && W().AnswerForm != nullptr) {
         std::vector<std::string> lines;
-        try {
-            AppendAltAnswerLines(AlternativeGridRows(), lines);
-        } catch (...) {
-            WriteTextLines(alt_base_name + kAltAnswersExtension, lines);
-            throw;
-        }
-        WriteTextLines(alt_base_name + kAltAnswersExtension, lines);
+        AppendAltAnswerLines(AlternativeGridRows(), lines);
+        files.AddLines(base + kAltAnswersExtension, lines);
     }
+    files.Write();
+    alt_base_name = base;
 }
 
 }  // namespace qex

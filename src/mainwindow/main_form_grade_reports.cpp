@@ -68,17 +68,13 @@ void TZelForm::SaveGradeReports1Click() {
     const auto chosen = ui::App().SaveDialog(options);
     if (!chosen) return;
 
-    grade_report_path = *chosen;
     const DataSet& d = ds();
     ReportLines lines = FilePreambleLines(Banner{d.about_text_1, d.about_text_2, d.about_text_3});
-    try {
-        AppendSavedGradeReports(ReadReportInputs(), lines);
-    } catch (...) {
-        // What was built before a value failed to convert is in the file.
-        WriteTextLines(grade_report_path, lines);
-        throw;
-    }
-    WriteTextLines(grade_report_path, lines);
+    // A value that fails to convert ends the command before the file is
+    // touched: an earlier report of that name stays whole.
+    AppendSavedGradeReports(ReadReportInputs(), lines);
+    WriteTextLines(*chosen, lines);
+    grade_report_path = *chosen;
 }
 
 void TZelForm::ViewGradeReports1Click() {

@@ -8,6 +8,7 @@
 #include "datafiles/results_file.h"
 #include "dataset/data_set.h"
 #include "editor/edit_form_files.h"
+#include "fileio/file_writer.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
@@ -26,17 +27,11 @@ Banner CurrentBanner() {
 // it holds one, else the results file's name; either way with `extension`.
 // The edit holds a base name without extension (as the label beside it
 // shows), so its text is kept whole.
-std::string QuickFileName(const ui::Edit& edit, const std::string& extension) {
+std::string QuickFileName(const ui::Edit& edit, const std::string& results,
+                          const std::string& extension) {
     const std::string shown = FileNamePart(edit.Text());
     if (!shown.empty()) return shown + extension;
-    return ReplaceExtension(FileNamePart(results_path), extension);
-}
-
-// The copy of the data set as a data file, named after the results file and
-// written into the current directory in the running program's layout, as
-// the editor's Save writes it but with the validated label length.
-void WriteDataFileCopy(const std::string& name) {
-    WriteEditorDataFile(name, ds().label_length);
+    return ReplaceExtension(FileNamePart(results), extension);
 }
 
 }  // namespace
@@ -56,25 +51,38 @@ void TZelForm::btn_saveresultsClick() {
     const auto chosen = ui::App().SaveDialog(options);
     if (!chosen) return;
 
-    results_path = *chosen;
+    // Every file is made first and the set is written as one: a failure
+    // (a full disk, a folder where a file should be) replaces none of them and
+    // changes no name, so later commands never take a name of a file that was
+    // not written.
+    const std::string chosen_path = *chosen;
     const Banner banner = CurrentBanner();
-    WriteTextLines(results_path,
+    fileio::FileSet files;
+    files.AddLines(chosen_path,
                    ResultsFileLines(banner, d.title, W().ResultsForm->results_box.Lines()));
-
+    const std::string new_exm_path = QuickFileName(txt_score_filename, chosen_path, ".exm");
+    const std::string new_itm_path = QuickFileName(txt_item_filename, chosen_path, ".itm");
     if (d.save_examinee_file) {
-        exm_path = QuickFileName(txt_score_filename, ".exm");
-        WriteTextLines(exm_path, QuickFileLines(banner, d.title, d.comments, memo_results.Lines(),
-                                                kQuickExamineeClosingRule));
+        files.AddLines(new_exm_path, QuickFileLines(banner, d.title, d.comments,
+                                                    memo_results.Lines(), kQuickExamineeClosingRule));
     }
     if (d.save_item_file) {
-        itm_path = QuickFileName(txt_item_filename, ".itm");
-        WriteTextLines(itm_path, QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
-                                                kQuickItemClosingRule));
+        files.AddLines(new_itm_path, QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
+                                                    kQuickItemClosingRule));
     }
+    // The copy of the data set, named after the results file and written into
+    // the current directory in the running program's layout, as the editor's
+    // Save writes it but with the validated label length.
+    const std::string copy_path = ReplaceExtension(FileNamePart(chosen_path), ".qex");
+    const EditorDataFile copy = EditorDataFileFromWindows(ProgramDataFileLayout(), d.label_length);
+    files.Add(copy_path, copy.bytes);
+    files.Write();
 
-    d.save_path = ReplaceExtension(FileNamePart(results_path), ".qex");
-    WriteDataFileCopy(d.save_path);
-
+    results_path = chosen_path;
+    if (d.save_examinee_file) exm_path = new_exm_path;
+    if (d.save_item_file) itm_path = new_itm_path;
+    d.grade_count = copy.grade_count;
+    d.save_path = copy_path;
     d.file_saved = true;
     d.data_file_name = FileNamePart(results_path);
     const std::string base = ReplaceExtension(d.data_file_name, "");

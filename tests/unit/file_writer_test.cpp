@@ -1,0 +1,239 @@
+// The one writer of the program: a file is replaced whole or not at all. A
+// failed write (a full disk, simulated; a folder where the file should be; a
+// missing folder) leaves the earlier file byte for byte and no temporary file,
+// and the message names the file that was not written. Then the same through
+// the commands that write several files or keep the names of written files.
+#include "fileio/file_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "datafiles/output_files.h"
+#include "editor/grade_form.h"
+#include "import_export_support.h"
+#include "mainwindow/graph_form.h"
+#include "mainwindow/results_form.h"
+
+namespace qex {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+class FileWriter : public testing_support::ProgramInScratchFolder {
+protected:
+    void TearDown() override {
+        fileio::SetWriteFaultForTesting(std::nullopt);
+        ProgramInScratchFolder::TearDown();
+    }
+    static std::string Old() { return std::string(5000, 'o') + "\r\nold end\r\n"; }
+    // The message of a write that must fail.
+    static std::string FailureOf(const std::function<void()>& write) {
+        try {
+            write();
+        } catch (const fileio::FileWriteError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "the write did not fail";
+        return {};
+    }
+};
+
+TEST_F(FileWriter, ReplacesTheWholeFileAndLeavesNothingBeside) {
+    WriteFile(Path("a.txt"), Old());
+    ::chmod(Path("a.txt").c_str(), 0640);
+    fileio::WriteTextLines(Path("a.txt"), {"x", "", "y"});
+    EXPECT_EQ("x\r\n\r\ny\r\n", ReadFile(Path("a.txt")));
+    EXPECT_EQ(std::set<std::string>{"a.txt"}, Names(fs::current_path()));
+    // The replaced file keeps its permissions.
+    EXPECT_EQ(fs::perms(0640), fs::status(Path("a.txt")).permissions() & fs::perms::mask);
+
+    // A file named without a folder lands in the current folder; an empty text
+    // makes an empty file.
+    fileio::WriteFile("b.txt", "");
+    EXPECT_TRUE(fs::exists(Path("b.txt")));
+    EXPECT_EQ(0u, fs::file_size(Path("b.txt")));
+}
+
+TEST_F(FileWriter, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    fs::create_directory(Path("folder.txt"));
+    const struct {
+        std::string name, path;
+        std::optional<fileio::WriteFault> fault;
+        std::string reason;
+    } cases[] = {
+        // A full disk after 4096 bytes, and before the first byte.
+        {"full disk", Path("r.txt"), fileio::WriteFault{0, 4096, 0}, "No space left on device"},
+        {"full disk at once", Path("r.txt"), fileio::WriteFault{0, 0, 0}, "No space left"},
+        {"other error", Path("r.txt"), fileio::WriteFault{0, 10, EIO}, "Input/output error"},
+        {"folder in the way", Path("folder.txt"), std::nullopt, "It is a folder"},
+        {"missing folder", Path("none/r.txt"), std::nullopt, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Path("r.txt"), Old());
+        fileio::SetWriteFaultForTesting(c.fault);
+        const std::string message =
+            FailureOf([&] { fileio::WriteFile(c.path, std::string(9000, 'n')); });
+        EXPECT_NE(std::string::npos, message.find("\"" + c.path + "\"")) << message;
+        EXPECT_NE(std::string::npos, message.find(c.reason)) << message;
+        EXPECT_NE(std::string::npos, message.find("not written")) << message;
+        EXPECT_EQ(Old(), ReadFile(Path("r.txt")));
+        EXPECT_EQ((std::set<std::string>{"folder.txt", "r.txt"}), Names(fs::current_path()));
+        EXPECT_TRUE(fs::is_empty(Path("folder.txt")));
+    }
+}
+
+// A symbolic link stays a link; the file it points to gets the new text.
+TEST_F(FileWriter, ALinkedFileIsReplacedThroughItsLink) {
+    fs::create_directory(Path("real"));
+    WriteFile(Path("real/data.qex"), Old());
+    fs::create_symlink(Path("real/data.qex"), Path("link.qex"));
+    fileio::WriteFile(Path("link.qex"), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(Path("link.qex")));
+    EXPECT_EQ("new\r\n", ReadFile(Path("real/data.qex")));
+    EXPECT_EQ(std::set<std::string>{"data.qex"}, Names(Path("real")));
+}
+
+// Files that belong together are replaced only when every one was written.
+TEST_F(FileWriter, ASetOfFilesIsReplacedOnlyWhole) {
+    WriteFile(Path("one.txt"), "one\r\n");
+    WriteFile(Path("two.txt"), "two\r\n");
+    fileio::FileSet files;
+    files.AddLines(Path("one.txt"), {"ONE"});
+    files.AddLines(Path("two.txt"), {"TWO"});
+    fileio::SetWriteFaultForTesting(fileio::WriteFault{1, 2, 0});
+    const std::string message = FailureOf([&] { files.Write(); });
+    EXPECT_NE(std::string::npos, message.find("two.txt")) << message;
+    EXPECT_EQ("one\r\n", ReadFile(Path("one.txt")));
+    EXPECT_EQ("two\r\n", ReadFile(Path("two.txt")));
+    EXPECT_EQ((std::set<std::string>{"one.txt", "two.txt"}), Names(fs::current_path()));
+
+    files.Write();  // the fault is used up
+    EXPECT_EQ("ONE\r\n", ReadFile(Path("one.txt")));
+    EXPECT_EQ("TWO\r\n", ReadFile(Path("two.txt")));
+}
+
+class WritingCommands : public FileWriter {
+protected:
+    void AnalyseQuiz() {
+        Editor().txt_title.SetText("Quiz");
+        Fill("3", "3", "2", "123", "", "", {"AA123", "BB120", "CC200"});
+        ASSERT_TRUE(Validate());
+        Run([&] { Main().btn_analyzeClick(); });
+        ASSERT_EQ(Lines{}, backend.TakeMessages());
+    }
+};
+
+// Save Full Results writes up to four files; a full disk at the last of them
+// (the data-file copy) replaces none and sets no name: the data keep the name
+// they had, and the next commands write under it, not under the name of a
+// save that failed.
+TEST_F(WritingCommands, AFailedResultsSaveChangesNoFileAndNoName) {
+    AnalyseQuiz();
+    Main().chk_save_score_file.SetChecked(true);
+    Main().chk_save_item_file.SetChecked(true);
+    backend.AnswerSave(Path("first.txt"));
+    Run([&] { Main().btn_saveresultsClick(); });
+    ASSERT_EQ(Lines{}, backend.TakeMessages());
+    ASSERT_EQ("first", Main().txt_zel_name.Text());
+    const std::set<std::string> files{"first.exm", "first.itm", "first.qex", "first.txt"};
+    ASSERT_EQ(files, Names(fs::current_path()));
+
+    // The same names again, after the results window's text has changed.
+    std::map<std::string, std::string> before;
+    for (const std::string& f : files) before[f] = ReadFile(Path(f));
+    W().ResultsForm->results_box.SetLines({"edited"});
+    fileio::SetWriteFaultForTesting(fileio::WriteFault{3, 4096, 0});
+    backend.AnswerSave(Path("first.txt"));
+    Run([&] { Main().btn_saveresultsClick(); });
+    Lines messages = backend.TakeMessages();
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ(0u, messages[0].find("error: Cannot write file \"first.qex\". No space left"))
+        << messages[0];
+    for (const std::string& f : files) EXPECT_EQ(before[f], ReadFile(Path(f))) << f;
+    EXPECT_EQ(files, Names(fs::current_path()));
+
+    // A new name whose save fails leaves the old name in every place.
+    fileio::SetWriteFaultForTesting(fileio::WriteFault{0, 100, 0});
+    backend.AnswerSave(Path("second.txt"));
+    Run([&] { Main().btn_saveresultsClick(); });
+    messages = backend.TakeMessages();
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_NE(std::string::npos, messages[0].find("second.txt\"")) << messages[0];
+    EXPECT_EQ(files, Names(fs::current_path()));
+    EXPECT_EQ("first", Main().txt_zel_name.Text());
+    EXPECT_EQ("first", Main().txt_results_name.Text());
+    EXPECT_EQ(Path("first.txt"), results_path);
+    EXPECT_EQ("first.qex", ds().save_path);
+    EXPECT_EQ("first.exm", exm_path);
+
+    Run([&] { Main().SaveItemFile1Click(); });
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_TRUE(fs::exists(Path("first_item_stats.txt")));
+}
+
+// Grade reports, the data file, the grade defaults file, the chart bitmap and
+// the exports: a full disk leaves each earlier file whole.
+TEST_F(WritingCommands, EveryWriterKeepsTheOldFileOnAFullDisk) {
+    AnalyseQuiz();
+    export_path.clear();
+    grade_report_path.clear();
+    alt_base_name.clear();
+    const struct {
+        std::string name, file;
+        std::function<void()> command;
+        std::optional<std::string> dialog_answer;
+    } cases[] = {
+        {"grade reports", "g.rpt", [&] { Main().SaveGradeReports1Click(); }, Path("g.rpt")},
+        {"data file", "d.qex", [&] { Editor().Save1Click(); }, Path("d.qex")},
+        {"data only", "d.txt", [&] { Editor().SaveData1Click(); }, Path("d.txt")},
+        {"raw export", "raw.txt", [&] { Editor().SaveCommaDelimitedRawData1Click(); },
+         Path("raw.txt")},
+        {"grade defaults", "qex.ini", [&] { W().GradeForm->btn_save_iniClick(); }, std::nullopt},
+        {"item statistics", "item_stats.txt", [&] { Main().SaveItemFile1Click(); }, std::nullopt},
+        {"0/1 data", "data_01.txt", [&] { Main().SaveRightWrongData1Click(); }, std::nullopt},
+        {"chart", "c.bmp", [&] { W().Graph->Save1Click(); }, Path("c.bmp")},
+        {"ALT export", "alt.alt",
+         [&] {
+             Main().SetALTfileOK1Click();
+             Main().SaveAltfile1Click();
+         },
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(Path(c.file), Old());
+        if (c.dialog_answer) backend.AnswerSave(*c.dialog_answer);
+        fileio::SetWriteFaultForTesting(fileio::WriteFault{0, 4096, 0});
+        Run(c.command);
+        const Lines messages = backend.TakeMessages();
+        ASSERT_EQ(1u, messages.size());
+        EXPECT_EQ(0u, messages[0].find("error: Cannot write file \"")) << messages[0];
+        EXPECT_NE(std::string::npos, messages[0].find(c.file + "\"")) << messages[0];
+        EXPECT_EQ(Old(), ReadFile(Path(c.file)));
+        fs::remove(Path(c.file));
+        EXPECT_TRUE(fs::is_empty(fs::current_path()));
+    }
+    // No name of a file that was not written is kept.
+    EXPECT_EQ("", export_path);
+    EXPECT_EQ("", grade_report_path);
+    EXPECT_EQ("", alt_base_name);
+}
+
+}  // namespace
+}  // namespace qex
