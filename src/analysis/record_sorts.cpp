@@ -1,6 +1,7 @@
 #include "analysis/record_sorts.h"
 
 #include <string>
+#include <string_view>
 
 #include "dataset/data_set.h"
 
@@ -13,18 +14,24 @@ int Bounded(int count, std::size_t capacity) {
 }
 
 // Moves records 1..m of `records` into the order `order` (0-based indexes of
-// the records before the move). An identity order moves nothing.
+// the records before the move), one cycle of the permutation at a time, so
+// each record moves once and no second array of records is made.
 template <class Records>
 void Permute(Records& records, const std::vector<int>& order) {
     const int m = static_cast<int>(order.size());
-    int first = 0;
-    while (first < m && order[first] == first) ++first;
-    if (first == m) return;
-    using Record = std::remove_reference_t<decltype(records[1])>;
-    std::vector<Record> moved;
-    moved.reserve(static_cast<std::size_t>(m - first));
-    for (int p = first; p < m; ++p) moved.push_back(std::move(records[order[p] + 1]));
-    for (int p = first; p < m; ++p) records[p + 1] = std::move(moved[p - first]);
+    std::vector<bool> placed(static_cast<std::size_t>(m), false);
+    for (int start = 0; start < m; ++start) {
+        if (placed[start] || order[start] == start) continue;
+        auto held = std::move(records[start + 1]);
+        int p = start;
+        while (order[p] != start) {
+            records[p + 1] = std::move(records[order[p] + 1]);
+            placed[p] = true;
+            p = order[p];
+        }
+        records[p + 1] = std::move(held);
+        placed[p] = true;
+    }
 }
 
 template <class KeyOf>
@@ -45,8 +52,8 @@ void SortExamineesByNumber() {
 }
 
 void SortExamineesByLabel() {
-    // std::string compares its bytes as unsigned characters, a prefix first.
-    SortExaminees([](const Case_Record& r) -> const std::string& { return r.label; });
+    // A string view compares its bytes as unsigned characters, a prefix first.
+    SortExaminees([](const Case_Record& r) { return std::string_view(r.label); });
 }
 
 void SortExamineesByScore() {

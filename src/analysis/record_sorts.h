@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,9 @@ void SortExamineesByScore();   // raw score
 // arrays, indexed by the record's own number.
 void SortItems(int mode);
 
-// The order the selection sort above gives, found in O(m log m): result[p] is
-// the 0-based original index of the key that ends at 0-based position p.
+// The order the selection sort above gives, found in O(m log m) (O(m) for
+// keys already ascending and for integer keys of a small range): result[p]
+// is the 0-based original index of the key that ends at 0-based position p.
 //
 // Why this works: the sort places the keys from the largest down. While it
 // places the group of keys equal to the current largest, only the group member
@@ -37,18 +39,37 @@ void SortItems(int mode);
 // displaces has a smaller key; so the group keeps the relative order its
 // members have when the group's turn comes, and what changes between groups is
 // the positions of the smaller records, which the swaps below track exactly.
+// An array already ascending (ties included) is never exchanged at all.
 template <class Key, class Less = std::less<Key>>
 std::vector<int> SelectionSortOrder(const std::vector<Key>& keys, Less less = Less{}) {
     const int m = static_cast<int>(keys.size());
-    std::vector<int> at(static_cast<std::size_t>(m));   // record at each position
-    std::vector<int> pos(static_cast<std::size_t>(m));  // position of each record
-    for (int i = 0; i < m; ++i) at[i] = pos[i] = i;
-    if (m < 2) return at;
+    std::vector<int> at(static_cast<std::size_t>(m));  // record at each position
+    for (int i = 0; i < m; ++i) at[i] = i;
+    int first_descent = 1;
+    while (first_descent < m && !less(keys[first_descent], keys[first_descent - 1]))
+        ++first_descent;
+    if (first_descent >= m) return at;
 
+    // The records grouped by key, ascending; the order inside a group does
+    // not matter (its members are taken by position below).
     std::vector<int> by_key(at);
-    std::stable_sort(by_key.begin(), by_key.end(),
-                     [&](int a, int b) { return less(keys[a], keys[b]); });
+    bool grouped = false;
+    if constexpr (std::is_integral_v<Key> && std::is_same_v<Less, std::less<Key>>) {
+        const auto [lo, hi] = std::minmax_element(keys.begin(), keys.end());
+        const long long range = static_cast<long long>(*hi) - static_cast<long long>(*lo);
+        if (range <= 4LL * m + 256) {
+            std::vector<int> start(static_cast<std::size_t>(range) + 2, 0);
+            for (const Key& k : keys) ++start[static_cast<std::size_t>(k - *lo) + 1];
+            for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
+            for (int i = 0; i < m; ++i) by_key[start[static_cast<std::size_t>(keys[i] - *lo)]++] = i;
+            grouped = true;
+        }
+    }
+    if (!grouped) std::sort(by_key.begin(), by_key.end(), [&](int a, int b) {
+        return less(keys[a], keys[b]);
+    });
 
+    std::vector<int> pos(at);  // position of each record
     std::vector<int> group_positions;
     int top = m - 1;
     int end = m;  // the current group is by_key[begin, end)
@@ -57,7 +78,8 @@ std::vector<int> SelectionSortOrder(const std::vector<Key>& keys, Less less = Le
         while (begin > 0 && !less(keys[by_key[begin - 1]], keys[by_key[end - 1]])) --begin;
         group_positions.clear();
         for (int g = begin; g < end; ++g) group_positions.push_back(pos[by_key[g]]);
-        std::sort(group_positions.begin(), group_positions.end(), std::greater<int>());
+        if (group_positions.size() > 1)
+            std::sort(group_positions.begin(), group_positions.end(), std::greater<int>());
         for (int q : group_positions) {
             if (q != top) {
                 const int moved = at[q];

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,30 @@ TEST(AnalysisRecordSorts, FastOrderEqualsSelectionSortOnDataFullOfTies) {
         std::vector<int> keys(2000);
         for (int& key : keys) key = static_cast<int>(rng() % 40);
         ASSERT_EQ(SelectionSortOrder(keys), PlainSelectionSort(keys));
+    }
+}
+
+// The shapes the fast sort takes short cuts on: keys already ascending (with
+// ties, and spoilt by one late descent), a shuffle of distinct entry numbers,
+// and integer keys too widely spread to be counted.
+TEST(AnalysisRecordSorts, FastOrderEqualsSelectionSortOnSortedShuffledAndWideKeys) {
+    std::mt19937 rng(99);
+    for (int round = 0; round < 300; ++round) {
+        const int m = 2 + static_cast<int>(rng() % 300);
+        std::vector<int> ascending(static_cast<std::size_t>(m));
+        int value = 0;
+        for (int& key : ascending) key = value += static_cast<int>(rng() % 3);
+        ASSERT_EQ(SelectionSortOrder(ascending), PlainSelectionSort(ascending));
+        std::vector<int> spoilt = ascending;
+        spoilt[rng() % spoilt.size()] = value / 2;
+        ASSERT_EQ(SelectionSortOrder(spoilt), PlainSelectionSort(spoilt)) << "round " << round;
+        std::vector<int> numbers(static_cast<std::size_t>(m));
+        for (int i = 0; i < m; ++i) numbers[i] = i + 1;
+        std::shuffle(numbers.begin(), numbers.end(), rng);
+        ASSERT_EQ(SelectionSortOrder(numbers), PlainSelectionSort(numbers));
+        std::vector<int> wide(static_cast<std::size_t>(m));
+        for (int& key : wide) key = static_cast<int>(rng() % 4) * 1000000 - 2000000;
+        ASSERT_EQ(SelectionSortOrder(wide), PlainSelectionSort(wide));
     }
 }
 
