@@ -18,21 +18,73 @@ bool CountsWithinCapacities(const DataSet& d) {
            d.num_items <= kMaxItems;
 }
 
+namespace {
+
+void KeepRawCopies(DataSet& d) {
+    for (int e = 1; e <= d.num_examinees; ++e) {
+        for (int j = 1; j <= d.num_items; ++j) d.saved_responses[e][j] = d.responses[e][j];
+    }
+    for (int j = 1; j <= d.num_items; ++j) {
+        d.saved_item_key[j] = d.item_key[j];
+        d.saved_item_num_options[j] = d.item_num_options[j];
+        d.saved_accepted_answers[j] = d.accepted_answers[j];
+    }
+}
+
+// The data lines of examinees 1..N by entry number, whatever order the
+// records are in.
+std::vector<std::string> EntryOrderLines(const DataSet& d) {
+    std::vector<std::string> lines(static_cast<std::size_t>(d.num_examinees));
+    for (int k = 1; k <= d.num_examinees; ++k) {
+        const Case_Record& c = d.examinees[k];
+        if (c.number < 1 || c.number > d.num_examinees) continue;
+        std::string line = c.label;
+        for (int j = 1; j <= d.num_items; ++j) line += std::to_string(d.responses[c.number][j]);
+        lines[static_cast<std::size_t>(c.number - 1)] = std::move(line);
+    }
+    return lines;
+}
+
+void RecordDataOfCopies(DataSet& d, bool by_conversion) {
+    d.saved_copies_kept = true;
+    d.saved_by_conversion = by_conversion;
+    d.saved_for_examinees = d.num_examinees;
+    d.saved_for_items = d.num_items;
+    d.saved_for_lines = EntryOrderLines(d);
+    d.saved_for_keys = ItemDigits(d.item_key, d.num_items);
+    d.saved_for_options = ItemDigits(d.item_num_options, d.num_items);
+}
+
+}  // namespace
+
 void ScoreRightWrong(DataSet& d) {
     d.right_wrong_data = true;
+    KeepRawCopies(d);
     for (int e = 1; e <= d.num_examinees; ++e) {
         for (int j = 1; j <= d.num_items; ++j) {
-            const std::int8_t raw = d.responses[e][j];
-            d.saved_responses[e][j] = raw;
+            const std::int8_t raw = d.saved_responses[e][j];
             if (d.item_included[j] == 1) d.responses[e][j] = IsCreditedResponse(d, j, raw) ? 1 : 0;
         }
     }
     for (int j = 1; j <= d.num_items; ++j) {
-        d.saved_item_key[j] = d.item_key[j];
         d.item_key[j] = 1;
-        d.saved_item_num_options[j] = d.item_num_options[j];
         d.item_num_options[j] = 2;
+        if (d.item_included[j] == 1) d.accepted_answers[j].fill(1);
     }
+    RecordDataOfCopies(d, true);
+}
+
+void KeepCopiesForConversionBack(DataSet& d) {
+    KeepRawCopies(d);
+    RecordDataOfCopies(d, false);
+}
+
+bool CopiesBelongToData(const DataSet& d) {
+    return d.saved_copies_kept && d.saved_for_examinees == d.num_examinees &&
+           d.saved_for_items == d.num_items &&
+           d.saved_for_keys == ItemDigits(d.item_key, d.num_items) &&
+           d.saved_for_options == ItemDigits(d.item_num_options, d.num_items) &&
+           d.saved_for_lines == EntryOrderLines(d);
 }
 
 void RestoreRawData(DataSet& d) {
@@ -43,7 +95,11 @@ void RestoreRawData(DataSet& d) {
     for (int j = 1; j <= d.num_items; ++j) {
         d.item_key[j] = d.saved_item_key[j];
         d.item_num_options[j] = d.saved_item_num_options[j];
+        // Only a conversion changed them; a sample's alternatives set after
+        // its copies were kept stay.
+        if (d.saved_by_conversion) d.accepted_answers[j] = d.saved_accepted_answers[j];
     }
+    d.saved_copies_kept = false;
 }
 
 std::string ItemDigits(const Array1<std::int8_t, kMaxItems>& values, int n) {

@@ -21,16 +21,31 @@ bool IsCreditedResponse(const DataSet& d, int item, int response);
 // conversions may walk them.
 bool CountsWithinCapacities(const DataSet& d);
 
-// Keeps copies of the responses, keys and option counts of examinees
-// 1..num_examinees and items 1..num_items; scores every response to an
-// included item 1 or 0 (excluded items keep their raw digit); sets every key
-// to 1 and every option count to 2; sets `right_wrong_data`. The counts must
-// be within the capacities.
+// Keeps copies of the responses, keys, option counts and accepted answers of
+// examinees 1..num_examinees and items 1..num_items; scores every response to
+// an included item 1 or 0 (excluded items keep their raw digit); sets every
+// key to 1 and every option count to 2, and every accepted answer of an
+// included item to 1, so that the 0/1 data score as the raw data did, items
+// with alternative answers too; sets `right_wrong_data` and records the 0/1
+// data as those the copies belong to. The counts must be within the
+// capacities.
 void ScoreRightWrong(DataSet& d);
 
-// Copies the kept responses, keys and option counts back for the current
-// counts and clears `right_wrong_data`. The counts must be within the
-// capacities.
+// Keeps copies of the responses, keys and option counts as they are, for a
+// way back that gives them again (the samples and the built-in 0/1 data set;
+// their accepted answers are left to the way back as they are then), and
+// records them as the data the copies belong to. The counts must be within
+// the capacities.
+void KeepCopiesForConversionBack(DataSet& d);
+
+// True when the kept copies belong to the data set as it is now: the same
+// counts, labels, responses, keys and option counts as when they were kept.
+bool CopiesBelongToData(const DataSet& d);
+
+// Copies the kept responses, keys, option counts and accepted answers back
+// for the current counts and clears `right_wrong_data`; the copies are then
+// spent. The counts must be within the capacities, and the copies must belong
+// to the data (CopiesBelongToData).
 void RestoreRawData(DataSet& d);
 
 // The decimal digits of entries 1..n of a per-item array ("1" per item after

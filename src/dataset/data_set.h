@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dataset/array1.h"
 
@@ -86,6 +87,15 @@ struct DataSet {
     Array1<ResponseRow, kMaxExaminees> responses;
     Array1<ResponseRow, kMaxExaminees> saved_responses;
     Array1<std::int8_t, kMaxItems> saved_item_key, saved_item_num_options;
+    Array1<Array1<int, kMaxAccepted>, kMaxItems> saved_accepted_answers;
+    // The data the saved copies were taken from, as they stood right after (the
+    // conversion's 0/1 data, or a sample's own data): the way back restores the
+    // copies only onto these very data, never onto another data set.
+    bool saved_copies_kept = false;
+    bool saved_by_conversion = false;  // the accepted answers were replaced too
+    int saved_for_examinees = 0, saved_for_items = 0;
+    std::vector<std::string> saved_for_lines;  // label and response digits, entry order
+    std::string saved_for_keys, saved_for_options;
 
     // Grading
     Array1<double, kGradeSlots> grade_cutoffs;

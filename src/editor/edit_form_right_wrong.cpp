@@ -42,6 +42,14 @@ bool ConvertEditorDataBack(TEditForm& f) {
                         "first.");
         return false;
     }
+    // Only what a conversion of these very data replaced can come back: data
+    // merely declared right/wrong, or changed since, have no original here.
+    if (!CopiesBelongToData(d)) {
+        ui::ShowMessage(
+            "There are no original data to convert back to: these data were not made by "
+            "Convert Data to Right-Wrong Data. Nothing was changed.");
+        return false;
+    }
     f.DataareRightWrongData1.SetChecked(false);
     RestoreRawData(d);
     SortExamineesByNumber();
@@ -104,13 +112,7 @@ void TEditForm::SecretSetupVQH11Click() {
     bool error = false;
     ValidateEditorData(error);
 
-    for (int j = 1; j <= d.num_items; ++j) {
-        d.saved_item_key[j] = d.item_key[j];
-        d.saved_item_num_options[j] = d.item_num_options[j];
-    }
-    for (int e = 1; e <= d.num_examinees; ++e) {
-        for (int j = 1; j <= d.num_items; ++j) d.saved_responses[e][j] = d.responses[e][j];
-    }
+    if (CountsWithinCapacities(d)) KeepCopiesForConversionBack(d);
     d.right_wrong_data = true;
     DataareRightWrongData1.SetChecked(true);
 }

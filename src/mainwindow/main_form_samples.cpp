@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_results.h"
 #include "analysis/record_sorts.h"
+#include "datafiles/right_wrong.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/answer_form.h"
@@ -36,14 +37,7 @@ const Classified kSet1Table[] = {
 };
 
 void SaveCopiesForConversionBack() {
-    DataSet& d = ds();
-    for (int i = 1; i <= d.num_items; ++i) {
-        d.saved_item_key[i] = d.item_key[i];
-        d.saved_item_num_options[i] = d.item_num_options[i];
-    }
-    for (int e = 1; e <= d.num_examinees; ++e) {
-        for (int i = 1; i <= d.num_items; ++i) d.saved_responses[e][i] = d.responses[e][i];
-    }
+    KeepCopiesForConversionBack(ds());
 }
 
 void SortItemsByNumber() {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "analysis/analysis_results.h"
+#include "analysis/record_sorts.h"
+#include "analysis/scoring.h"
+#include "editor/validation.h"
 #include "editor/edit_form_right_wrong.h"
 #include "editor/grade_form.h"
 #include "import_export_support.h"
@@ -122,6 +125,70 @@ TEST_F(RightWrong, WayBackRefusesCountsBeyondTheTables) {
     Editor().txt_items.SetText("5");
     Run([&] { Editor().ConvertBacktoOriginalData1Click(); });
     EXPECT_EQ(Editor().MemoData.Lines(), kRawLines);
+}
+
+// The way back restores only what a conversion of these very data replaced:
+// data merely declared right/wrong, or other data than the converted ones,
+// stay as they are, and a message says so.
+TEST_F(RightWrong, WayBackRestoresOnlyOntoTheDataItsConversionMade) {
+    const std::string nothing =
+        "There are no original data to convert back to: these data were not made by Convert "
+        "Data to Right-Wrong Data. Nothing was changed.";
+    FillRawData();
+    bool error = false;
+    ValidateEditorData(error);
+    ASSERT_FALSE(error);
+    Run([&] { Editor().DataareRightWrongData1Click(); });
+    Run([&] { Editor().ConvertBacktoOriginalData1Click(); });
+    EXPECT_EQ(backend.TakeMessages(), std::vector<std::string>{nothing});
+    EXPECT_TRUE(ds().right_wrong_data);
+    EXPECT_TRUE(Editor().DataareRightWrongData1.Checked());
+    EXPECT_EQ(Editor().MemoData.Lines(), kRawLines);
+    EXPECT_EQ(Editor().txt_answer_key.Text(), "13924");
+    EXPECT_EQ(Row(ds().responses[2]), (std::vector<int>{2, 3, 4, 1, 9}));
+    Run([&] { Editor().DataareRightWrongData1Click(); });
+
+    // Converted, then declared raw, replaced by other data and declared
+    // right/wrong again: the first data's copies do not replace them.
+    ASSERT_EQ(ConvertEditorDataToRightWrong(Editor()), RightWrongConversion::Converted);
+    Run([&] { Editor().DataareRightWrongData1Click(); });
+    const std::vector<std::string> other = {"EE10101", "FF01011", "GG11100", "HH00110"};
+    Editor().MemoData.SetLines(other);
+    Editor().txt_answer_key.SetText("11111");
+    Editor().txt_options.SetText("22222");
+    ValidateEditorData(error);
+    ASSERT_FALSE(error);
+    Run([&] { Editor().DataareRightWrongData1Click(); });
+    Run([&] { Editor().ConvertBacktoOriginalData1Click(); });
+    EXPECT_EQ(backend.TakeMessages(), std::vector<std::string>{nothing});
+    EXPECT_EQ(Editor().MemoData.Lines(), other);
+    EXPECT_EQ(Row(ds().responses[1]), (std::vector<int>{1, 0, 1, 0, 1}));
+    EXPECT_EQ(ds().examinees[1].label, "EE");
+}
+
+// The 0/1 data score as the raw data did: item 2, coded A with the
+// alternatives 2 and 4 besides its key 3, is right wherever its 0/1 digit is
+// 1, before and after the data are accepted again.
+TEST_F(RightWrong, ZeroOneDataScoreAsTheRawDataDid) {
+    FillRawData();
+    ASSERT_EQ(ConvertEditorDataToRightWrong(Editor()), RightWrongConversion::Converted);
+    bool error = false;
+    ValidateEditorData(error);  // as Close && Analyze accepts the 0/1 data
+    ASSERT_FALSE(error);
+    SortItems(1);
+    const CorrectTable correct = CorrectTable::Build();
+    for (int e = 1; e <= 4; ++e) {
+        const std::string& scored = kScoredLines[static_cast<std::size_t>(e - 1)];
+        for (int j : {1, 2, 3, 5}) {
+            EXPECT_EQ(correct(e, j), scored[static_cast<std::size_t>(j + 1)] == '1')
+                << "examinee " << e << ", item " << j;
+        }
+    }
+    // Back to the raw data, the alternatives of item 2 count again.
+    ASSERT_TRUE(ConvertEditorDataBack(Editor()));
+    EXPECT_EQ(ds().accepted_answers[2][2], 2);
+    EXPECT_EQ(ds().accepted_answers[2][3], 4);
+    EXPECT_EQ(ds().accepted_answers[2][1], 3);
 }
 
 // The fixed table of the built-in data set, by the figures it is known by.
