@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/number_format.h"
+#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -46,13 +47,14 @@ inline std::string ItemLabel(int number) {
     return "Item" + FormatInt(number);
 }
 
-// Report lines that carry the title or the comment are held to 79 characters.
+// Report lines that carry the title or the comment are held to 79 characters
+// (letters, not bytes).
 inline constexpr std::size_t kTitleLineLength = 79;
 inline std::string TitleLine(const std::string& title) {
-    return ("TITLE:   " + title).substr(0, kTitleLineLength);
+    return utf8::Cut("TITLE:   " + title, kTitleLineLength);
 }
 inline std::string CommentLine(const std::string& comments) {
-    return ("COMMENT: " + comments).substr(0, kTitleLineLength);
+    return utf8::Cut("COMMENT: " + comments, kTitleLineLength);
 }
 
 // "Items Excluded from Analysis:  " and the positions of the excluded items,

@@ -1,3 +1,8 @@
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
 #include "analysis/record_sorts.h"
@@ -5,14 +10,20 @@
 #include "analysis/report_table_rows.h"
 #include "analysis/report_text.h"
 #include "dataset/edition.h"
+#include "dataset/utf8_text.h"
 
 namespace qex {
 
 namespace {
 
+// Names and rows are measured in characters, so an accented name takes as many
+// columns as it has letters.
 std::string PadTo(std::string text, std::size_t width) {
-    if (text.size() < width) text.append(width - text.size(), ' ');
-    return text;
+    return utf8::PadRight(std::move(text), width);
+}
+
+std::string FirstCharacters(const std::string& text, std::size_t count) {
+    return utf8::Cut(text, count);
 }
 
 std::string Average(ext sum, ext count) {
@@ -23,37 +34,40 @@ std::string Average(ext sum, ext count) {
 
 std::vector<std::string> SplitAtBreaks(const std::string& text, const std::vector<int>& breaks) {
     std::vector<std::string> pieces;
-    const int n = static_cast<int>(text.size());
-    int start = 1;  // positions count from 1
+    const int n = static_cast<int>(utf8::Length(text));
+    int start = 1;  // positions count characters from 1
     auto at = [&](int position) {
-        return position <= n ? text[static_cast<std::size_t>(position - 1)] : '\0';
+        return position >= 1 && position <= n
+                   ? utf8::At(text, static_cast<std::size_t>(position))
+                   : std::string_view();
+    };
+    auto piece = [&](int first, std::size_t count) {
+        return std::string(utf8::Mid(text, static_cast<std::size_t>(first - 1), count));
     };
     for (int b : breaks) {
         int end = b;
-        if (at(b + 1) == ',') {
+        if (at(b + 1) == ",") {
             end = b + 1;
-        } else if (at(b + 2) == ',') {
+        } else if (at(b + 2) == ",") {
             end = b + 2;
         }
-        if (end >= start)
-            pieces.push_back(text.substr(static_cast<std::size_t>(start - 1),
-                                         static_cast<std::size_t>(end - start + 1)));
+        if (end >= start) pieces.push_back(piece(start, static_cast<std::size_t>(end - start + 1)));
         start = end + 1;
     }
-    if (start <= n) pieces.push_back(text.substr(static_cast<std::size_t>(start - 1)));
+    if (start <= n) pieces.push_back(piece(start, utf8::npos));
     return pieces;
 }
 
 std::vector<std::string> TableRowLines(const std::string& name, int count, ext sum,
                                        const std::string& list) {
     std::vector<std::string> lines;
-    const std::string field = PadTo(name.substr(0, 20), 21) + "  ";
+    const std::string field = PadTo(FirstCharacters(name, 20), 21) + "  ";
     if (count == 0) {
         lines.push_back(field + "             No items specified for this area");
         return lines;
     }
     const std::string row = field + Average(sum, count);
-    const int n = static_cast<int>(list.size());
+    const int n = static_cast<int>(utf8::Length(list));
     if (n <= 40) {
         lines.push_back(row + Spaces(8) + list);
         return lines;
@@ -73,10 +87,12 @@ std::vector<std::string> CombinedRowLines(const std::string& area_name,
                                           const std::string& list) {
     std::vector<std::string> lines;
     const std::string label =
-        PadTo((PadTo(area_name.substr(0, 20), 21) + " " + level_name).substr(0, 40), 42) + "  ";
+        PadTo(FirstCharacters(PadTo(FirstCharacters(area_name, 20), 21) + " " + level_name, 40),
+              42) +
+        "  ";
     const std::string row = count == 0 ? label + "       <no items specified>"
                                        : label + Average(sum, count) + "  " + list;
-    const int n = static_cast<int>(row.size());
+    const int n = static_cast<int>(utf8::Length(row));
     if (n <= 80) {
         lines.push_back(row);
         return lines;
@@ -147,7 +163,7 @@ void WriteOldTableAnalysis(ReportLines& out) {
     const std::vector<Group> by_area = GroupItems(areas, true);
     for (int a = 1; a <= areas; ++a) {
         const Group& group = by_area[static_cast<std::size_t>(a)];
-        std::string line = PadTo(d.content_area_names[a].substr(0, 20), 21) + "  ";
+        std::string line = PadTo(FirstCharacters(d.content_area_names[a], 20), 21) + "  ";
         line += group.count == 0 ? "             No items specified for this content area"
                                  : Average(group.sum, group.count);
         out.push_back(line + Spaces(8) + group.list);

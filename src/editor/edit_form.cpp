@@ -1,9 +1,11 @@
 #include "editor/edit_form.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
+#include "dataset/utf8_text.h"
 #include "editor/rulers.h"
 #include "editor/table_form.h"
 #include "editor/validation.h"
@@ -228,9 +230,9 @@ bool TEditForm::AcceptData(bool analyze) {
         z.rdo_edit_data.SetChecked(true);
         d.data_ready = analyze;
         int alternatives = 0;
-        for (int i = 1; i <= d.num_items && i <= static_cast<int>(d.include.size()); ++i) {
-            const char c = d.include[static_cast<std::size_t>(i - 1)];
-            if (c == 'A' || c == 'a') ++alternatives;
+        for (int i = 1; i <= d.num_items; ++i) {
+            const std::string_view c = utf8::At(d.include, static_cast<std::size_t>(i));
+            if (c == "A" || c == "a") ++alternatives;
         }
         d.num_alternative_items = alternatives;
         z.SaveQEXInputFile1.SetEnabled(true);

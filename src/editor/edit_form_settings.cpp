@@ -3,6 +3,7 @@
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
+#include "dataset/utf8_text.h"
 #include "editor/answer_form.h"
 #include "editor/edit_form.h"
 #include "editor/table_form.h"
@@ -45,9 +46,10 @@ const std::array<std::array<const char*, 3>, 11> kAnswerHeadings = {{
     {"9th", "Correct", "Answer"},
 }};
 
+// The character at position pos (counted in characters from 1), or "".
 std::string CharText(const std::string& s, int pos) {
-    if (pos < 1 || pos > static_cast<int>(s.size())) return {};
-    return std::string(1, s[static_cast<std::size_t>(pos - 1)]);
+    if (pos < 1) return {};
+    return std::string(utf8::At(s, static_cast<std::size_t>(pos)));
 }
 
 }  // namespace

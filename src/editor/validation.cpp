@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "dataset/text_convert.h"
+#include "dataset/utf8_text.h"
 #include "editor/edit_form.h"
 #include "mainwindow/program_windows.h"
 #include "platform/application.h"
@@ -15,18 +17,21 @@ namespace qex {
 
 namespace {
 
-// One character converted as a number: only "0" to "9" pass. Positions from 1;
-// a position beyond the end of the text is no digit.
+// One character converted as a number: only "0" to "9" pass. Positions count
+// characters from 1; a position beyond the end of the text is no digit.
 std::optional<int> DigitAt(const std::string& s, int pos) {
-    if (pos < 1 || pos > static_cast<int>(s.size())) return std::nullopt;
-    const char c = s[static_cast<std::size_t>(pos - 1)];
-    if (c < '0' || c > '9') return std::nullopt;
-    return c - '0';
+    if (pos < 1) return std::nullopt;
+    const int digit = utf8::DigitAt(s, static_cast<std::size_t>(pos));
+    if (digit < 0) return std::nullopt;
+    return digit;
 }
 
+// The character at position pos (from 1) when it is a one-byte character, else
+// '\0': the include codes that mean anything are all ASCII.
 char CharAt(const std::string& s, int pos) {
-    if (pos < 1 || pos > static_cast<int>(s.size())) return '\0';
-    return s[static_cast<std::size_t>(pos - 1)];
+    if (pos < 1) return '\0';
+    const std::string_view c = utf8::At(s, static_cast<std::size_t>(pos));
+    return c.size() == 1 ? c[0] : '\0';
 }
 
 std::string KeyMessage(int item, int max_options) {
@@ -213,16 +218,20 @@ private:
         }
         for (int e = 1; e <= N; ++e) {
             const std::string& line = lines[static_cast<std::size_t>(e - 1)];
-            d_.examinees[e].label = line.substr(0, std::min(line.size(), static_cast<std::size_t>(L)));
+            // The label is the first L characters, however many bytes they take;
+            // the responses are the characters after it, each an ASCII digit.
+            const auto [label, responses] = utf8::SplitAt(line, static_cast<std::size_t>(L));
+            d_.examinees[e].label = std::string(label);
             ResponseRow& row = d_.responses[e];
             for (int i = 1; i <= n; ++i) {
-                const auto digit = DigitAt(line, L + i);
-                if (!digit) {
+                const auto at = static_cast<std::size_t>(i - 1);
+                const char c = at < responses.size() ? responses[at] : '\0';
+                if (c < '0' || c > '9') {
                     return Fail("All Data values should be single digit integers. Check Case #" +
                                     std::to_string(e) + " (and maybe others)",
                                 nullptr);
                 }
-                row[i] = static_cast<std::int8_t>(*digit);
+                row[i] = static_cast<std::int8_t>(c - '0');
             }
         }
         return true;

@@ -1,0 +1,188 @@
+// Accented ID labels, title and table names go through every output exactly
+// as plain letters do: each letter takes one column. The same class is
+// analysed and written out twice, once with "José", "Zoë", "Müller" and once
+// with "Jose", "Zoe", "Muller"; with each accented letter replaced by its plain
+// twin, every pane, report and file of the first run must equal the second
+// run's byte for byte. Any width, cut or position counted in bytes shifts a
+// column and shows up as a difference.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dataset/data_set.h"
+#include "import_export_support.h"
+#include "mainwindow/report_form.h"
+#include "mainwindow/results_form.h"
+
+namespace qex {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// Accented letters (as UTF-8 bytes) and their plain twins.
+const std::pair<std::string, std::string> kTwins[] = {
+    {"\xC3\xA9", "e"},  // é
+    {"\xC3\xAB", "e"},  // ë
+    {"\xC3\xBC", "u"},  // ü
+    {"\xC3\xB6", "o"},  // ö
+    {"\xC3\xA4", "a"},  // ä
+    {"\xC3\x9F", "s"},  // ß
+    {"\xC3\x84", "A"},  // Ä
+    {"\xC3\x85", "A"},  // Å
+};
+
+std::string Plain(std::string s) {
+    for (const auto& [accented, plain] : kTwins) {
+        for (std::size_t at = s.find(accented); at != std::string::npos;
+             at = s.find(accented, at + plain.size())) {
+            s.replace(at, accented.size(), plain);
+        }
+    }
+    return s;
+}
+
+// "" when the texts are equal, else the first line in which they differ.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    std::size_t line = 1, start = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
+        if (a[i] == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    }
+    const auto rest = [start](const std::string& s) {
+        return s.substr(start, s.find('\n', start) - start);
+    };
+    return "line " + std::to_string(line) + ": \"" + rest(a) + "\" against \"" + rest(b) + "\"";
+}
+
+std::string Joined(const Lines& lines) {
+    std::string s;
+    for (const std::string& line : lines) s += line + "\n";
+    return s;
+}
+
+class AccentedText : public testing_support::ProgramInScratchFolder {
+protected:
+    // Every pane, report and file of one analysis of the class, by name. With
+    // `accented` false, every text is first made plain.
+    std::map<std::string, std::string> Outputs(bool accented) {
+        const auto text = [accented](const std::string& s) { return accented ? s : Plain(s); };
+        const fs::path folder = Path(accented ? "accented" : "plain");
+        fs::create_directories(folder);
+        fs::current_path(folder);
+        const auto here = [&folder](const std::string& name) { return (folder / name).string(); };
+
+        // A 70-letter title; a content-area name cut at 20 letters in the
+        // reports; a level name cut with it at 40 letters in the combined rows.
+        Editor().txt_title.SetText(
+            text("Pr\xC3\xBC"
+                 "fung f\xC3\xBCr Sch\xC3\xBClerinnen und Sch\xC3\xBCler, Klasse 7b: "
+                 "Br\xC3\xBC"
+                 "che & Gr\xC3\xB6\xC3\x9F"
+                 "en (\xC3\x84-\xC3\x85)"));
+        Editor().txt_comments.SetText(text("Zo\xC3\xAB und M\xC3\xBCller"));
+        Fill("6", "8", "6", "12341234", "44444444", "YYYYYYYN",
+             {text("Jos\xC3\xA9  12341234"), text("Zo\xC3\xAB   21432143"),
+              text("M\xC3\xBCller44444444"), text("\xC3\x84ngel 12344321"),
+              text("Bj\xC3\xB6rn 11111111"), text("\xC3\x85sa   43214321")});
+        DataSet& d = ds();
+        d.num_content_areas = 2;
+        d.content_area_names[1] = text(
+            "Br\xC3\xBC"
+            "che und Gr\xC3\xB6\xC3\x9F"
+            "enverh\xC3\xA4ltnisse");
+        d.content_area_names[2] = text("Geometrie im Raum");
+        d.num_cognitive_levels = 2;
+        d.cognitive_level_names[1] = text(
+            "Wissen \xC3\xBC"
+            "ber Begriffe und Gr\xC3\xB6\xC3\x9F"
+            "en");
+        d.cognitive_level_names[2] = text("Anwendung");
+        for (int j = 1; j <= 8; ++j) d.item_classification[j] = {1 + j % 2, 1 + (j / 3) % 2};
+        EXPECT_TRUE(Validate());
+        Run([&] { Main().btn_analyzeClick(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+
+        std::map<std::string, std::string> out;
+        out["quick examinee pane"] = Joined(Main().memo_results.Lines());
+        out["quick item pane"] = Joined(Main().memo_items.Lines());
+        out["full results"] = Joined(W().ResultsForm->results_box.Lines());
+
+        Main().chk_save_score_file.SetChecked(true);
+        Main().chk_save_item_file.SetChecked(true);
+        backend.AnswerSave(here("R.txt"));
+        Run([&] { Main().btn_saveresultsClick(); });
+        for (const char* name : {"R.txt", "R.exm", "R.itm", "R.qex"})
+            out[name] = ReadFile(here(name));
+
+        backend.AnswerSave(here("G.rpt"));
+        Run([&] { Main().SaveGradeReports1Click(); });
+        out["G.rpt"] = ReadFile(here("G.rpt"));
+        backend.modal_driver = [](ui::Form&) { W().ReportForm->BitBtn1.Click(); };
+        Run([&] { Main().ViewGradeReports1Click(); });
+        out["grade reports window"] = Joined(W().ReportForm->report_box.Lines());
+
+        Run([&] { Main().SaveRightWrongData1Click(); });
+        Run([&] { Main().SetALTfileOK1Click(); });
+        Run([&] { Main().SaveAltfile1Click(); });
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("R_", 0) == 0) out[name] = ReadFile(entry.path().string());
+        }
+        for (auto [command, name] :
+             {std::pair{&TEditForm::SaveData1Click, "data.txt"},
+              std::pair{&TEditForm::SaveCommaDelimitedRawData1Click, "raw.csv"},
+              std::pair{&TEditForm::SaveCommaDelimited01Data1Click, "01.csv"}}) {
+            backend.AnswerSave(here(name));
+            Run([&, command = command] { (Editor().*command)(); });
+            out[name] = ReadFile(here(name));
+        }
+
+        // The data file read back gives the same analysis.
+        backend.AnswerSave(here("D.qex"));
+        Run([&] { Editor().Save1Click(); });
+        out["D.qex"] = ReadFile(here("D.qex"));
+        Editor().New1Click();
+        backend.AnswerOpen(here("D.qex"));
+        Run([&] { Editor().Open1Click(); });
+        EXPECT_TRUE(Validate());
+        Run([&] { Main().btn_analyzeClick(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+        EXPECT_EQ(out["full results"], Joined(W().ResultsForm->results_box.Lines()));
+        EXPECT_EQ(out["quick examinee pane"], Joined(Main().memo_results.Lines()));
+
+        fs::current_path(Path(""));
+        return out;
+    }
+};
+
+TEST_F(AccentedText, EveryOutputLinesUpAsWithPlainLetters) {
+    const auto accented = Outputs(true);
+    ShutDownProgram();
+    StartProgram(EditionFor(EditionId::QEX));
+    SetDecimalSeparator('.');
+    const auto plain = Outputs(false);
+
+    ASSERT_EQ(accented.size(), plain.size());
+    EXPECT_GE(plain.size(), 15u);
+    for (const auto& [name, text] : plain) {
+        ASSERT_TRUE(accented.count(name)) << name;
+        EXPECT_EQ("", FirstDifference(text, Plain(accented.at(name)))) << name;
+        if (name != "quick item pane") {
+            EXPECT_NE(text, accented.at(name)) << name << " does not show the accented letters";
+        }
+    }
+    // The labels themselves, kept whole.
+    EXPECT_NE(std::string::npos,
+              accented.at("quick examinee pane").find("M\xC3\xBCller    1   14.29%"));
+}
+
+}  // namespace
+}  // namespace qex
