@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
@@ -90,18 +91,26 @@ CorrectTable CorrectTable::Build() {
             if (a >= 0 && a <= 9) mask[j] |= 1u << a;
         }
     }
+    // A block of examinees at a time, so that both the rows read and the
+    // columns written stay in the cache.
     const std::size_t N = static_cast<std::size_t>(table.examinees_);
-    for (int e = 1; e <= table.examinees_; ++e) {
-        const ResponseRow& row = d.responses[e];
-        const std::size_t index = static_cast<std::size_t>(e - 1);
+    constexpr int kBlock = 64;
+    for (int first = 1; first <= table.examinees_; first += kBlock) {
+        const int last = std::min(first + kBlock - 1, table.examinees_);
+        const std::int8_t* rows[kBlock];  // row e at rows[e - first], item j at [j - 1]
+        for (int e = first; e <= last; ++e) rows[e - first] = d.responses[e].begin();
         for (int j = 1; j <= table.items_; ++j) {
-            const int r = row[j];
-            std::uint8_t& cell = table.cells_[static_cast<std::size_t>(j - 1) * N + index];
-            if (r >= 0 && r <= 9) {
-                cell = static_cast<std::uint8_t>((mask[j] >> r) & 1u);
-            } else {
-                // Not a digit: only the rule itself can say.
-                cell = IsCorrect(e, j) ? 1 : 0;
+            const unsigned item_mask = mask[j];
+            std::uint8_t* column = table.cells_.data() + static_cast<std::size_t>(j - 1) * N;
+            for (int e = first; e <= last; ++e) {
+                const int r = rows[e - first][j - 1];
+                std::uint8_t& cell = column[e - 1];
+                if (r >= 0 && r <= 9) {
+                    cell = static_cast<std::uint8_t>((item_mask >> r) & 1u);
+                } else {
+                    // Not a digit: only the rule itself can say.
+                    cell = IsCorrect(e, j) ? 1 : 0;
+                }
             }
         }
     }
@@ -150,29 +159,41 @@ void ScoreExaminees(const CorrectTable& correct) {
     r.included_items = k;
     r.grade_counts.fill(0);
     const int half = n / 2;
-    // Item by item, as the table is stored.
+    // Item by item, as the table is stored, eight examinees at a time: a
+    // 64-bit word holds eight byte counters (at most 100 items, so no byte
+    // overflows into the next). The raw score is the sum of the halves and
+    // the even score the raw score less the odd one.
     const std::size_t count = static_cast<std::size_t>(N);
-    std::vector<int> raw(count, 0), first(count, 0), second(count, 0), odd(count, 0),
-        even(count, 0);
+    const std::size_t words = (count + 7) / 8;
+    std::vector<std::uint64_t> first(words, 0), second(words, 0), odd(words, 0);
     for (int j = 1; j <= n; ++j) {
         const std::uint8_t* column = correct.Column(j);
-        std::vector<int>& half_score = j <= half ? first : second;
-        std::vector<int>& parity_score = j % 2 == 1 ? odd : even;
-        for (std::size_t e = 0; e < count; ++e) {
-            const int c = column[e];
-            raw[e] += c;
-            half_score[e] += c;
-            parity_score[e] += c;
+        std::vector<std::uint64_t>& half_score = j <= half ? first : second;
+        const bool odd_position = j % 2 == 1;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t eight = 0;
+            if (8 * w + 8 <= count) {
+                std::memcpy(&eight, column + 8 * w, 8);
+            } else {
+                std::memcpy(&eight, column + 8 * w, count - 8 * w);
+            }
+            half_score[w] += eight;
+            if (odd_position) odd[w] += eight;
         }
     }
+    auto counter = [](const std::vector<std::uint64_t>& words_of, std::size_t e) {
+        std::uint8_t bytes[8];
+        std::memcpy(bytes, &words_of[e / 8], 8);
+        return static_cast<int>(bytes[e % 8]);
+    };
     for (int e = 1; e <= N; ++e) {
         Case_Record& c = d.examinees[e];
         const std::size_t i = static_cast<std::size_t>(e - 1);
-        c.raw_score = raw[i];
-        c.first_half_score = first[i];
-        c.second_half_score = second[i];
-        c.odd_score = odd[i];
-        c.even_score = even[i];
+        c.first_half_score = counter(first, i);
+        c.second_half_score = counter(second, i);
+        c.raw_score = c.first_half_score + c.second_half_score;
+        c.odd_score = counter(odd, i);
+        c.even_score = c.raw_score - c.odd_score;
         // The exact quotient rounded once: 29 of 100 is exactly 29.0.
         c.percent_score = static_cast<double>(100 * c.raw_score) / static_cast<double>(k);
     }
