@@ -29,6 +29,49 @@ std::vector<std::string> CommaDelimitedLines(const DataSet& d, bool with_key_lin
     return lines;
 }
 
+void KeepAcceptedDataSet(DataSet& d) {
+    const int N = d.num_examinees;
+    const int n = d.num_items;
+    d.accepted_examinees = N;
+    d.accepted_items = n;
+    d.accepted_keys.assign(static_cast<std::size_t>(n), 0);
+    for (int i = 1; i <= n; ++i) d.accepted_keys[static_cast<std::size_t>(i - 1)] = d.item_key[i];
+    d.accepted_labels.assign(static_cast<std::size_t>(N), std::string());
+    d.accepted_responses.assign(static_cast<std::size_t>(N) * static_cast<std::size_t>(n), 0);
+    // Records in any order; their numbers give the entry order.
+    for (int k = 1; k <= N; ++k) {
+        const int e = d.examinees[k].number;
+        if (e < 1 || e > N) continue;
+        d.accepted_labels[static_cast<std::size_t>(e - 1)] = d.examinees[k].label;
+    }
+    for (int e = 1; e <= N; ++e) {
+        for (int i = 1; i <= n; ++i) {
+            d.accepted_responses[static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(n) +
+                                 static_cast<std::size_t>(i - 1)] = d.responses[e][i];
+        }
+    }
+}
+
+std::vector<std::string> AcceptedCommaDelimitedLines(const DataSet& d) {
+    const int N = d.accepted_examinees;
+    const int n = d.accepted_items;
+    if (n < 1) return {};
+    std::vector<std::string> lines{CommaDelimitedHeader(n)};
+    std::string key = "Answer Key          ";
+    for (const std::int8_t k : d.accepted_keys) key += "," + std::to_string(k);
+    lines.push_back(key);
+    for (int e = 1; e <= N; ++e) {
+        std::string line = d.accepted_labels[static_cast<std::size_t>(e - 1)];
+        for (int i = 1; i <= n; ++i) {
+            line += "," + std::to_string(d.accepted_responses[static_cast<std::size_t>(e - 1) *
+                                                                  static_cast<std::size_t>(n) +
+                                                              static_cast<std::size_t>(i - 1)]);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 std::optional<std::string> ExportCountsProblem(const DataSet& d) {
     if (d.num_items < 0 || d.num_items > kMaxItems) {
         return "The data cannot be exported: the number of items (" + std::to_string(d.num_items) +

@@ -25,6 +25,14 @@ std::string CommaDelimitedExamineeLine(const DataSet& d, int e);
 // capacities (see ExportCountsProblem).
 std::vector<std::string> CommaDelimitedLines(const DataSet& d, bool with_key_line);
 
+// Keeps the data set as it stands, just accepted (validated or converted), for
+// the raw export. The counts must lie within the capacities.
+void KeepAcceptedDataSet(DataSet& d);
+
+// The whole table, key line included, of the data set last kept by
+// KeepAcceptedDataSet; empty when no data were accepted yet.
+std::vector<std::string> AcceptedCommaDelimitedLines(const DataSet& d);
+
 // Why the data set's counts cannot be exported (a count beyond the capacity of
 // the tables, as an item count typed but never accepted can be), or nothing.
 std::optional<std::string> ExportCountsProblem(const DataSet& d);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "datafiles/data_export.h"
+
 namespace qex {
 
 bool IsCreditedResponse(const DataSet& d, int item, int response) {
@@ -72,6 +74,7 @@ void ScoreRightWrong(DataSet& d) {
         if (d.item_included[j] == 1) d.accepted_answers[j].fill(1);
     }
     RecordDataOfCopies(d, true);
+    KeepAcceptedDataSet(d);
 }
 
 void KeepCopiesForConversionBack(DataSet& d) {
@@ -100,6 +103,7 @@ void RestoreRawData(DataSet& d) {
         if (d.saved_by_conversion) d.accepted_answers[j] = d.saved_accepted_answers[j];
     }
     d.saved_copies_kept = false;
+    KeepAcceptedDataSet(d);
 }
 
 std::string ItemDigits(const Array1<std::int8_t, kMaxItems>& values, int n) {

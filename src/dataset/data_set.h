@@ -88,6 +88,14 @@ struct DataSet {
     Array1<ResponseRow, kMaxExaminees> saved_responses;
     Array1<std::int8_t, kMaxItems> saved_item_key, saved_item_num_options;
     Array1<Array1<int, kMaxAccepted>, kMaxItems> saved_accepted_answers;
+    // The data set as the data last accepted left it (a successful validation or
+    // a conversion): its counts, keys, labels and responses in entry order. The
+    // raw export writes these, never a mix with counts typed or data half
+    // loaded since.
+    int accepted_examinees = 0, accepted_items = 0;
+    std::vector<std::int8_t> accepted_keys;
+    std::vector<std::string> accepted_labels;
+    std::vector<std::int8_t> accepted_responses;  // examinee by examinee, items 1..n each
     // The data the saved copies were taken from, as they stood right after (the
     // conversion's 0/1 data, or a sample's own data): the way back restores the
     // copies only onto these very data, never onto another data set.

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/record_sorts.h"
 #include "datafiles/data_export.h"
@@ -54,14 +55,21 @@ void TEditForm::SaveCommaDelimitedRawData1Click() {
         ui::ShowMessage(*problem);
         return;
     }
+    // The data set last accepted, whole: never its counts or rows mixed with
+    // values typed or half loaded since.
+    const std::vector<std::string> lines = AcceptedCommaDelimitedLines(d);
+    if (lines.empty()) {
+        ui::ShowMessage(
+            "There are no accepted data to export yet: accept the data with OK or Close && "
+            "Analyze first.");
+        return;
+    }
     d.exporting_csv = true;
     const auto path = ChooseCommaDelimitedFile(ProposedName("_raw_data", "data_raw"));
     if (!path) return;
     TextFileWriter out(*path);
-    out.WriteLine(CommaDelimitedHeader(d.num_items));
-    out.WriteLine(CommaDelimitedKeyLine(d));
+    out.WriteLines(lines);
     SortExamineesByNumber();
-    for (int e = 1; e <= d.num_examinees; ++e) out.WriteLine(CommaDelimitedExamineeLine(d, e));
     out.Close();
     d.exporting_csv = false;
     export_path = *path;

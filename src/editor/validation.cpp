@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "datafiles/data_export.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "dataset/text_convert.h"
@@ -276,6 +277,10 @@ private:
 
 }  // namespace
 
-void ValidateEditorData(bool& Error) { Validator(Error).Run(); }
+void ValidateEditorData(bool& Error) {
+    Validator(Error).Run();
+    // What the raw export writes: the data as accepted now, whole.
+    if (!Error) KeepAcceptedDataSet(ds());
+}
 
 }  // namespace qex

@@ -153,6 +153,38 @@ TEST_F(Export, RawDataRefusesCountsBeyondTheTables) {
     EXPECT_TRUE(backend.save_dialogs.empty());
 }
 
+// The raw export writes the data set last accepted, whole: not an item count
+// typed since, nor what a later check that failed half loaded.
+TEST_F(Export, RawDataIsTheDataSetLastAcceptedWhole) {
+    Run([&] { Editor().SaveCommaDelimitedRawData1Click(); });
+    EXPECT_EQ(backend.TakeMessages(),
+              std::vector<std::string>{"There are no accepted data to export yet: accept the "
+                                       "data with OK or Close && Analyze first."});
+    EXPECT_TRUE(backend.save_dialogs.empty());
+
+    FillData();
+    ASSERT_TRUE(Validate());
+    Fill("2", "3", "2", "123", "555", "", {"AB123", "CD321"});
+    ASSERT_TRUE(Validate());
+    // Five items typed and half loaded by a check that fails at examinee 2.
+    Editor().txt_items.SetText("5");
+    Editor().txt_answer_key.SetText("12345");
+    Editor().txt_options.SetText("55555");
+    Editor().txt_include.SetText("");
+    Editor().MemoData.SetLines({"AB12345", "CD54x21"});
+    EXPECT_FALSE(Validate());
+    backend.TakeMessages();
+    ASSERT_EQ(ds().num_items, 5);
+    backend.AnswerSave(Path("raw.txt"));
+    Run([&] { Editor().SaveCommaDelimitedRawData1Click(); });
+    EXPECT_EQ(ReadFile(Path("raw.txt")),
+              "Examinee,Item01,Item02,Item03\r\n"
+              "Answer Key          ,1,2,3\r\n"
+              "AB,1,2,3\r\n"
+              "CD,3,2,1\r\n");
+    EXPECT_TRUE(backend.TakeMessages().empty());
+}
+
 // A file that cannot be created ends the command in the error box; the 0/1
 // export still gives the editor its raw data back.
 TEST_F(Export, AFailedFileLeavesTheRawDataInTheEditor) {
