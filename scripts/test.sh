@@ -11,4 +11,6 @@ scripts/build.sh
 scripts/build-sanitize.sh build-asan
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_invalid_pointer_pairs=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# Damaged files: a few thousand cases per reader.
+export QEX_FUZZ_CASES=3000
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")

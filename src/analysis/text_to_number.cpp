@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "analysis/number_format.h"
 
@@ -107,7 +108,11 @@ long double StrToFloat(const std::string& text) {
     static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     errno = 0;
     const long double value = strtold_l(canonical.c_str(), nullptr, c_locale);
-    if (errno == ERANGE && std::isinf(value)) NotFloat(text);
+    // Every number the program keeps is stored as a double: a text beyond its
+    // range does not convert, rather than overflowing where it is stored.
+    if ((errno == ERANGE && std::isinf(value)) ||
+        std::fabs(value) > static_cast<long double>(std::numeric_limits<double>::max()))
+        NotFloat(text);
     return value;
 }
 

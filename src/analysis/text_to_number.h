@@ -21,6 +21,7 @@ int StrToInt(const std::string& text);
 // decimal separator (DecimalSeparator()) and at least one digit, an optional
 // exponent "E" or "e" with optional sign and digits, optional trailing blanks.
 // The result keeps extended precision; callers store it where they need it.
+// A number beyond the range of a double does not convert.
 long double StrToFloat(const std::string& text);
 
 }  // namespace qex
