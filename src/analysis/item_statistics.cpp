@@ -12,6 +12,7 @@
 #include "analysis/incomplete_beta.h"
 #include "analysis/number_format.h"
 #include "analysis/numerics.h"
+#include "analysis/record_sorts.h"
 #include "dataset/data_set.h"
 
 namespace qex {
@@ -118,9 +119,7 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
     const int k = d.num_included_items;
 
     // Ascending scores (the order of the score sort; ties do not matter here).
-    std::vector<int> x(static_cast<std::size_t>(N) + 1, 0);
-    for (int e = 1; e <= N; ++e) x[e] = d.examinees[e].raw_score;
-    std::sort(x.begin() + 1, x.end());
+    const std::vector<int> x = AscendingRawScores();
 
     const int nH = NominalGroupSize(N, d.high_group_percent);
     const int nL = NominalGroupSize(N, d.low_group_percent);

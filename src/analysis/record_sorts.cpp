@@ -60,6 +60,24 @@ void SortExamineesByScore() {
     SortExaminees([](const Case_Record& r) { return r.raw_score; });
 }
 
+std::vector<int> AscendingRawScores() {
+    const DataSet& d = ds();
+    const int n = Bounded(d.num_examinees, kMaxExaminees);
+    std::vector<int> x(static_cast<std::size_t>(n) + 1, 0);
+    if (n == 0) return x;
+    int lo = d.examinees[1].raw_score, hi = lo;
+    for (int e = 1; e <= n; ++e) {
+        lo = std::min(lo, d.examinees[e].raw_score);
+        hi = std::max(hi, d.examinees[e].raw_score);
+    }
+    std::vector<int> count(static_cast<std::size_t>(static_cast<long long>(hi) - lo) + 1, 0);
+    for (int e = 1; e <= n; ++e) ++count[static_cast<std::size_t>(d.examinees[e].raw_score - lo)];
+    std::size_t at = 1;
+    for (std::size_t v = 0; v < count.size(); ++v)
+        for (int c = 0; c < count[v]; ++c) x[at++] = lo + static_cast<int>(v);
+    return x;
+}
+
 void SortItems(int mode) {
     DataSet& d = ds();
     const int n = Bounded(d.num_items, kMaxItems);

@@ -29,6 +29,11 @@ void SortExamineesByScore();   // raw score
 // arrays, indexed by the record's own number.
 void SortItems(int mode);
 
+// The raw scores of examinees 1..N in ascending order at indexes 1..N (index
+// 0 holds 0), for the statistics that need the scores in order but not the
+// records; counted, as scores are small integers.
+std::vector<int> AscendingRawScores();
+
 // The order the selection sort above gives, found in O(m log m) (O(m) for
 // keys already ascending and for integer keys of a small range): result[p]
 // is the 0-based original index of the key that ends at 0-based position p.

@@ -7,6 +7,7 @@
 
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
+#include "analysis/record_sorts.h"
 #include "dataset/data_set.h"
 
 namespace qex {
@@ -35,9 +36,7 @@ void ComputeScoreStatistics() {
 
     // Ascending scores, the order of the score sort; equal scores are
     // interchangeable for every sum below.
-    std::vector<int> x(static_cast<std::size_t>(N) + 1, 0);
-    for (int e = 1; e <= N; ++e) x[e] = d.examinees[e].raw_score;
-    std::sort(x.begin() + 1, x.end());
+    const std::vector<int> x = AscendingRawScores();
 
     const int m = N / 2 + 1;
     if (N % 2 == 1) {
