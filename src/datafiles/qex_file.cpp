@@ -46,6 +46,7 @@ const char* const kHeaderKeys[] = {
     "Missing Data  = ", "Not reached   = ", "Label Length  = ", "Answer Key    = ",
     "# Options     = ", "Item Analyzed = ", "High Group D% = ", "Low Group D%  = ",
 };
+const char* const kDataLinesKey = "Data Lines    = ";
 const char* const kGradesKey = "# Grades      = ";
 const char* const kPassKey = "Pass          = ";
 const char* const kFiveKeys[] = {
@@ -60,7 +61,50 @@ const char* const kAnswersKey = "Alternatives  = ";
 const char* const kContentAreasKey = "#Content Areas= ";
 const char* const kCognitivesKey = "#Cognitives   = ";
 
+// A header count as the reader takes it: a decimal integer within 0..hi.
+std::optional<int> CountIn(const std::string& value, int hi) {
+    const auto n = TryStrToInt(value);
+    if (!n || *n < 0 || *n > hi) return std::nullopt;
+    return n;
+}
+
+// The counts a 6th line keyed "Data Lines    = " records: "D" or "D,T".
+std::optional<RecordedLineCounts> RecordedCountsOf(const std::string& line, int max_items) {
+    if (line.compare(0, kDataFileKeyLength, kDataLinesKey) != 0) return std::nullopt;
+    const std::string value = line.substr(kDataFileKeyLength);
+    const std::size_t comma = value.find(',');
+    RecordedLineCounts c;
+    const auto lines = TryStrToInt(value.substr(0, comma));
+    if (!lines || *lines < 0) return RecordedLineCounts{-1, -1};
+    c.data_lines = *lines;
+    if (comma != std::string::npos) {
+        const auto items = CountIn(value.substr(comma + 1), max_items);
+        if (!items) return RecordedLineCounts{-1, -1};
+        c.table_items = *items;
+    }
+    return c;
+}
+
 }  // namespace
+
+std::optional<RecordedLineCounts> LineCountsToRecord(const QexFile& f) {
+    const int lines = static_cast<int>(f.data_lines.size());
+    const auto examinees = CountIn(f.examinees, kMaxExaminees);
+    const auto items = CountIn(f.items, kMaxItems);
+    bool record = !examinees || *examinees != lines || !items;
+    for (const std::string& d : f.data_lines) record = record || d.empty();
+    int table_items = -1;
+    for (const SettingsRound& s : f.rounds) {
+        if (s.content_area_names.empty() && s.cognitive_level_names.empty()) continue;
+        const int written = static_cast<int>(s.classifications.size());
+        if (!items || *items != written) {
+            record = true;
+            table_items = written;
+        }
+    }
+    if (!record) return std::nullopt;
+    return RecordedLineCounts{lines, table_items};
+}
 
 std::string ValueOfLine(const std::string& line) {
     return line.size() <= kDataFileKeyLength ? std::string() : line.substr(kDataFileKeyLength);
@@ -121,6 +165,10 @@ int DataFileReader::CountOf(const std::string& value, const std::string& what, i
              what + ", which must be between " + std::to_string(lo) + " and " + std::to_string(hi));
     }
     return *n;
+}
+
+const std::string* DataFileReader::Peek(std::size_t index) const {
+    return index < lines_.size() ? &lines_[index] : nullptr;
 }
 
 bool DataFileReader::HasMore() const {
@@ -192,8 +240,16 @@ std::string FormatQexFile(const QexFile& f) {
     const std::string* const header[] = {
         &f.title,        &f.comments,   &f.examinees, &f.items,   &f.missing_data, nullptr,
         &f.label_length, &f.answer_key, &f.options,   &f.include, &f.high_group,   &f.low_group};
+    const std::optional<RecordedLineCounts> counts = LineCountsToRecord(f);
     for (std::size_t i = 0; i < std::size(header); ++i) {
-        line(std::string(kHeaderKeys[i]) + (header[i] != nullptr ? *header[i] : "x"));
+        if (header[i] != nullptr) {
+            line(std::string(kHeaderKeys[i]) + *header[i]);
+        } else if (counts) {
+            line(std::string(kDataLinesKey) + std::to_string(counts->data_lines) +
+                 (counts->table_items >= 0 ? "," + std::to_string(counts->table_items) : ""));
+        } else {
+            line(std::string(kHeaderKeys[i]) + "x");
+        }
     }
     for (const std::string& d : f.data_lines) line(d);
 
@@ -234,13 +290,19 @@ std::string FormatQexFile(const QexFile& f) {
     return out;
 }
 
-void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCommon& f) {
+void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCommon& f,
+                    bool counts_recorded) {
+    auto count = [&](const std::string& value, const std::string& what, int hi) {
+        if (!counts_recorded) return r.CountOf(value, what, 0, hi);
+        const auto n = CountIn(value, hi);
+        return n ? *n : -1;
+    };
     f.title = r.Value("the title");
     f.comments = r.Value("the comments");
     f.examinees = r.Value("the number of examinees");
-    f.num_examinees = r.CountOf(f.examinees, "the number of examinees", 0, limits.max_examinees);
+    f.num_examinees = count(f.examinees, "the number of examinees", limits.max_examinees);
     f.items = r.Value("the number of items");
-    f.num_items = r.CountOf(f.items, "the number of items", 0, limits.max_items);
+    f.num_items = count(f.items, "the number of items", limits.max_items);
     f.missing_data = r.Value("the missing-data symbol");
     r.Line("the not-reached line");
     f.label_length = r.Value("the ID label length");
@@ -261,11 +323,33 @@ void ReadDataLinesAndGrading(DataFileReader& r, DataFileCommon& f) {
 QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
     DataFileReader r(bytes);
     QexFile f;
-    ReadCommonHead(r, limits, f);
+    // A file whose header alone would not read it back records its line
+    // counts in its 6th line, which older files hold as "Not reached   = x".
+    std::optional<RecordedLineCounts> recorded;
+    if (const std::string* sixth = r.Peek(5)) {
+        recorded = RecordedCountsOf(*sixth, limits.max_items);
+        if (recorded && recorded->data_lines < 0) {
+            throw DataFileError(6, "line 6 should hold the number of data lines from its 17th "
+                                   "character on, but holds " +
+                                       Quoted(ValueOfLine(*sixth)));
+        }
+    }
+    ReadCommonHead(r, limits, f, recorded.has_value());
     f.high_group = r.Value("the upper group percentage");
     f.low_group = r.Value("the lower group percentage");
 
-    ReadDataLinesAndGrading(r, f);
+    if (recorded) {
+        // Every line as it was saved, empty ones too.
+        for (int e = 1; e <= recorded->data_lines; ++e) {
+            f.data_lines.push_back(r.Line("data line " + std::to_string(e) + " of " +
+                                          std::to_string(recorded->data_lines)));
+        }
+        f.grading = ReadGradingBlock(r);
+    } else {
+        ReadDataLinesAndGrading(r, f);
+    }
+    const int table_items =
+        recorded && recorded->table_items >= 0 ? recorded->table_items : f.num_items;
 
     while (r.HasMore()) {
         SettingsRound s;
@@ -309,7 +393,12 @@ QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
                 r.Value("the name of cognitive level " + std::to_string(i)));
         }
         if (areas > 0 || levels > 0) {
-            for (int j = 1; j <= f.num_items; ++j) {
+            if (table_items < 0) {
+                throw DataFileError(4, "line 4 should hold the number of items from its 17th "
+                                       "character on, but holds " +
+                                           Quoted(f.items));
+            }
+            for (int j = 1; j <= table_items; ++j) {
                 const std::string& t = r.Line("the table line of item " + std::to_string(j));
                 s.classifications.push_back({DigitAfterComma(t, 1), DigitAfterComma(t, 2)});
             }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     int Count(const std::string& what, int lo, int hi);
     // The value of the line read last as such a count.
     int CountOf(const std::string& value, const std::string& what, int lo, int hi) const;
+    // Line `index` (from 0) of the file, read or not; nullptr beyond its end.
+    const std::string* Peek(std::size_t index) const;
     // True while a line with any character other than blanks is left: trailing
     // empty lines end the file as its last line break does.
     bool HasMore() const;
@@ -130,14 +133,18 @@ struct DataFileCommon {
     std::vector<std::string> data_lines;
     GradingBlock grading;
 
-    // Set by the reader: the two counts converted from their header values.
+    // Set by the reader: the two counts converted from their header values; -1
+    // for a value that is no count in a file that records its line counts.
     int num_examinees = 0;
     int num_items = 0;
 };
 
 // Reads the header lines from the title to the include codes (the counts are
-// checked against `limits`).
-void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCommon& f);
+// checked against `limits`). When the file records its own line counts
+// (`counts_recorded`), a count value that is no count within the limits is
+// kept as text and its number read as -1, as the editor keeps what was typed.
+void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCommon& f,
+                    bool counts_recorded = false);
 // Reads the `num_examinees` data lines and the grading block after them.
 void ReadDataLinesAndGrading(DataFileReader& r, DataFileCommon& f);
 
@@ -150,12 +157,32 @@ struct QexFile : DataFileCommon {
     std::vector<SettingsRound> rounds;
 };
 
+// The line counts a file records in its 6th line when its header alone would
+// not read it back as written: the data window's lines differ in number from
+// the "# Examinees" value (work in progress), that value or "# Items" is no
+// count, a data line is empty (the reader drops empty lines otherwise), or the
+// table's item lines differ in number from "# Items". The line then reads
+// "Data Lines    = " and the number of data lines, followed by a comma and the
+// number of table item lines when "# Items" does not give that. Otherwise the
+// 6th line is "Not reached   = x", as every earlier file has it, and the file
+// is byte for byte what earlier versions wrote.
+struct RecordedLineCounts {
+    int data_lines = 0;
+    int table_items = -1;  // -1: as many as "# Items" says
+
+    bool operator==(const RecordedLineCounts&) const = default;
+};
+std::optional<RecordedLineCounts> LineCountsToRecord(const QexFile& f);
+
 // The file's bytes, every line ended by CR LF. An alternative answer is written
 // as its text and a blank, an empty one as "* ": only one-character answers
 // keep the positions the reader takes them from.
 std::string FormatQexFile(const QexFile& f);
 
-// Reads the file by position. Throws DataFileError when the file is damaged:
+// Reads the file by position. A 6th line keyed "Data Lines    = " gives the
+// number of data lines, every one of them kept, empty or not, and the number of
+// table item lines when it has one; the "# Examinees" and "# Items" values
+// then need not be counts. Throws DataFileError when the file is damaged:
 // a count that is no integer or lies outside `limits` (also a negative one),
 // a grade value that is no number, a missing line, an "Item #" value that is
 // no item number, or an answers line without "*" or a digit at one of the

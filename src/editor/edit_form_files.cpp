@@ -136,9 +136,11 @@ void PutNameAndCounts(TEditForm& e, const std::string& title, const std::string&
     e.txt_title.SetText(title);
     e.txt_comments.SetText(comments);
     e.txt_cases.SetText(examinees);
-    d.num_examinees = num_examinees;
+    // A value that is no count (in a file that records its line counts) is
+    // kept as typed text, and the count stays as it was, as after typing it.
+    if (num_examinees >= 0) d.num_examinees = num_examinees;
     e.txt_items.SetText(items);
-    d.num_items = num_items;
+    if (num_items >= 0) d.num_items = num_items;
 }
 
 // The grading block: the scale of the file is checked, its values put into
@@ -312,7 +314,7 @@ void PutQexFile(const QexFile& f, const std::string& path) {
     PutGrading(f.grading);
     for (const SettingsRound& s : f.rounds) {
         PutAlternatives(s);
-        PutTable(s, f.num_items);
+        PutTable(s, f.num_items >= 0 ? f.num_items : static_cast<int>(s.classifications.size()));
     }
     W().ZelForm->Label6.Show();
     ShowTableInWindow();
@@ -507,6 +509,16 @@ void TEditForm::Save1Click() {
     d.file_saved = true;
     d.save_path = *chosen;
     z.Label6.Show();
+    // Work in progress is saved whole; say that the count does not match yet.
+    if (ProgramDataFileLayout() == DataFileLayout::Qex) {
+        const int lines = static_cast<int>(DataWindowLines(MemoData).size());
+        const auto examinees = TryStrToInt(txt_cases.Text());
+        if (!examinees || *examinees != lines) {
+            ui::ShowMessage("Saved with " + std::to_string(lines) +
+                            " data lines while # Examinees says \"" + txt_cases.Text() +
+                            "\": the file keeps every line.");
+        }
+    }
 }
 
 }  // namespace qex

@@ -259,6 +259,49 @@ TEST_F(DataFileCommands, OpenGivesBackWhatSaveWrote) {
     EXPECT_EQ(ReadBytes(dir / "quiz.qex"), ReadBytes(dir / "again.qex"));
 }
 
+// Work in progress saved with a data line count other than "# Examinees": the
+// save says so, and the file opens again with every line it was saved with,
+// the counts as typed.
+TEST_F(DataFileCommands, WorkInProgressOpensAgainWithEveryLine) {
+    struct Case {
+        const char* examinees;
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2", {"AB0112345", "CD0232341", "EF0321349"},
+         "Saved with 3 data lines while # Examinees says \"2\": the file keeps every line."},
+        {"30", {"AB0112345", "", "EF0321349"},
+         "Saved with 3 data lines while # Examinees says \"30\": the file keeps every line."},
+        {"", {"AB0112345"},
+         "Saved with 1 data lines while # Examinees says \"\": the file keeps every line."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.examinees);
+        TypeFullDataSet();
+        // Without alternatives: opening a file with them checks the editor's
+        // fields half way, which a count in progress does not pass.
+        Editor().txt_include.SetText("YYYYY");
+        ds().num_alternative_items = 0;
+        Editor().txt_cases.SetText(c.examinees);
+        Editor().MemoData.SetLines(c.lines);
+        backend.answers.push_back(
+            {ui::HeadlessBackend::AnswerKind::Save, (dir / "wip.qex").string(), true});
+        backend.messages.clear();
+        ui::App().Dispatch([] { W().EditForm->Save1Click(); });
+        ASSERT_EQ(1u, backend.messages.size());
+        EXPECT_FALSE(backend.messages[0].error);
+        EXPECT_EQ(c.message, backend.messages[0].text);
+        backend.messages.clear();
+        Restart(EditionId::QEX);
+        Open(dir / "wip.qex");
+        EXPECT_EQ(c.examinees, Editor().txt_cases.Text());
+        EXPECT_EQ(c.lines, Editor().MemoData.Lines());
+        EXPECT_EQ("92.5", W().GradeForm->txt_gradeA.Text());
+        EXPECT_EQ("Decimals", W().TableForm->txt_content2.Text());
+    }
+}
+
 // A damaged file is refused before anything changes: the editor, dialogs,
 // table and file flags keep the data set loaded before.
 TEST_F(DataFileCommands, DamagedFileLeavesEverythingAsItWas) {

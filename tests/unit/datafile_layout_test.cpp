@@ -294,6 +294,82 @@ TEST(QexFileLayout, DamagedFilesAreRefusedNamingTheLine) {
     }
 }
 
+// A file whose header alone would not read it back as written records its
+// line counts in its 6th line, and reads back with every line it was saved
+// with; other files keep the 6th line every earlier version wrote.
+TEST(QexFileLayout, WorkInProgressRecordsItsLineCountsAndReadsBackWhole) {
+    struct Case {
+        const char* name;
+        std::string examinees, items;
+        std::vector<std::string> data_lines;
+        bool table;
+        std::string sixth;
+    };
+    const Case cases[] = {
+        {"more lines than examinees", "2", "3", {"123", "321", "222"}, false, "Data Lines    = 3"},
+        {"fewer lines, typing goes on", "30", "3", {"123", "321"}, false, "Data Lines    = 2"},
+        {"no examinee count yet", "", "3", {"123", "321"}, false, "Data Lines    = 2"},
+        {"count beyond the tables", "10000", "3", {"123"}, false, "Data Lines    = 1"},
+        {"an empty line among the data", "3", "3", {"123", "", "321"}, false,
+         "Data Lines    = 3"},
+        {"item count no number, with a table", "2", "abc", {"123", "321"}, true,
+         "Data Lines    = 2,3"},
+        {"counts as written", "2", "3", {"123", "321"}, true, "Not reached   = x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QexFile f = FullFile();
+        f.examinees = c.examinees;
+        f.items = c.items;
+        f.data_lines = c.data_lines;
+        if (c.table) {
+            f.rounds[0].classifications = {{1, 1}, {2, 2}, {0, 1}};
+        } else {
+            f.rounds[0].content_area_names.clear();
+            f.rounds[0].cognitive_level_names.clear();
+            f.rounds[0].classifications.clear();
+        }
+        const std::string bytes = FormatQexFile(f);
+        std::istringstream lines(bytes);
+        std::string line;
+        for (int i = 0; i < 6; ++i) std::getline(lines, line);
+        EXPECT_EQ(c.sixth + "\r", line);
+        const QexFile back = ParseQexFile(bytes);
+        EXPECT_EQ(c.examinees, back.examinees);
+        EXPECT_EQ(c.items, back.items);
+        EXPECT_EQ(c.data_lines, back.data_lines);
+        EXPECT_EQ(f.grading, back.grading);
+        EXPECT_EQ(f.rounds, back.rounds);
+    }
+    // A 6th line of an earlier file, whatever it holds, is still ignored.
+    std::string old = Head() + CrLf({"# Grades      = 0"}) + kNoSettings;
+    old.replace(old.find("Not reached   = x"), 17, "Not reached   = 5");
+    EXPECT_EQ((std::vector<std::string>{"123", "321"}), ParseQexFile(old).data_lines);
+}
+
+TEST(QexFileLayout, DamagedLineCountsAreRefusedNamingTheLine) {
+    std::string bad = Head() + CrLf({"# Grades      = 0"}) + kNoSettings;
+    bad.replace(bad.find("Not reached   = x"), 17, "Data Lines    = x");
+    std::string short_file = Head() + CrLf({"# Grades      = 0"});
+    short_file.replace(short_file.find("Not reached   = x"), 17, "Data Lines    = 4");
+    const Damaged cases[] = {
+        {"count no number", bad, 6,
+         "line 6 should hold the number of data lines from its 17th character on, but holds "
+         "\"x\""},
+        {"fewer lines than recorded", short_file, 16, "where data line 4 of 4 should follow"},
+    };
+    for (const Damaged& c : cases) {
+        try {
+            ParseQexFile(c.bytes);
+            ADD_FAILURE() << c.name << ": read without complaint";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(c.line, e.line()) << c.name << ": " << e.what();
+            EXPECT_NE(std::string::npos, std::string(e.what()).find(c.says))
+                << c.name << ": " << e.what();
+        }
+    }
+}
+
 // The 3.3.0 layout, from its own fixture.
 Qex330File V330File() {
     Qex330File f;
