@@ -1,10 +1,8 @@
 #include "datafiles/grade_defaults_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <stdexcept>
 
+#include "datafiles/file_reader.h"
 #include "dataset/text_convert.h"
 #include "fileio/file_writer.h"
 
@@ -12,26 +10,21 @@ namespace qex {
 
 std::string ini_path;
 
-namespace {
-
-std::string SystemReason() {
-    const int e = errno;
-    return e != 0 ? std::string(std::strerror(e)) : std::string("Input/output error");
-}
-
-}  // namespace
-
 GradeDefaults ReadGradeDefaults(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open file \"" + path + "\". " + SystemReason());
+    const std::string text = ReadTextFile(path, kMaxGradeDefaultsFileBytes,
+                                          "is far larger than any grade defaults file and was "
+                                          "not read. Nothing was changed.");
+    // Lines end with LF or CR LF; a final line break starts no further line.
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
     }
-    if (in.bad()) throw std::runtime_error("Read error on file \"" + path + "\"");
     GradeDefaults g;
     g.categories = StrToInt(lines.empty() ? std::string() : lines.front());
     if (!lines.empty()) g.values.assign(lines.begin() + 1, lines.end());

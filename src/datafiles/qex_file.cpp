@@ -1,18 +1,17 @@
 #include "datafiles/qex_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <limits>
+#include <string_view>
 
+#include "datafiles/file_reader.h"
 #include "dataset/text_convert.h"
+#include "dataset/utf8_text.h"
 #include "fileio/file_writer.h"
 
 namespace qex {
 
 namespace {
 
-constexpr std::size_t kMaxDataFileBytes = 64u * 1024u * 1024u;
 constexpr const char* kCrLf = "\r\n";
 
 std::string Quoted(const std::string& s) {
@@ -21,11 +20,6 @@ std::string Quoted(const std::string& s) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string SystemReason() {
-    const int e = errno;
-    return e != 0 ? std::string(std::strerror(e)) : std::string("input/output error");
 }
 
 // The character after the n-th comma of an item line as a one-digit value; 0
@@ -107,7 +101,9 @@ std::optional<RecordedLineCounts> LineCountsToRecord(const QexFile& f) {
 }
 
 std::string ValueOfLine(const std::string& line) {
-    return line.size() <= kDataFileKeyLength ? std::string() : line.substr(kDataFileKeyLength);
+    // Counted in characters: a key with an accented letter still ends at the
+    // 16th character, and the value begins at the 17th.
+    return std::string(utf8::Mid(line, kDataFileKeyLength));
 }
 
 DataFileReader::DataFileReader(const std::string& bytes) {
@@ -368,8 +364,8 @@ QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
             const std::string& answers =
                 r.Line("the alternative answers of item " + std::to_string(*item));
             for (std::size_t k = 0; k < kMaxAccepted; ++k) {
-                const std::size_t pos = kDataFileKeyLength + 2 * k;
-                const char c = pos < answers.size() ? answers[pos] : '\0';
+                const std::string_view at = utf8::At(answers, kDataFileKeyLength + 2 * k + 1);
+                const char c = at.size() == 1 ? at[0] : '\0';
                 if (c == '*') continue;
                 if (!IsDigit(c)) {
                     r.Fail("line " + std::to_string(r.LineNumber()) +
@@ -409,20 +405,8 @@ QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
 }
 
 std::string ReadDataFileBytes(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open file " + Quoted(path) + ". " + SystemReason());
-    std::string bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes.size() > kMaxDataFileBytes) {
-            throw std::runtime_error("The file " + Quoted(path) +
-                                     " is far larger than any data file and was not read");
-        }
-    }
-    if (in.bad()) throw std::runtime_error("Read error on file " + Quoted(path));
-    return bytes;
+    return ReadTextFile(path, kMaxDataFileBytes,
+                        "is far larger than any data file and was not read");
 }
 
 void WriteDataFileBytes(const std::string& path, const std::string& bytes) {

@@ -1,0 +1,91 @@
+#include "datafiles/file_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "dataset/utf8_text.h"
+
+namespace qex {
+
+namespace {
+
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+std::string Reason(int error) {
+    return error != 0 ? std::string(std::strerror(error)) : std::string("Input/output error");
+}
+
+// Closes the file however the reading ends.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(fd_); }
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+std::string ReadTextFile(const std::string& path, std::uint64_t max_bytes,
+                         std::string_view too_large) {
+    const auto refuse = [&] {
+        return std::runtime_error("The file " + Quoted(path) + " " + std::string(too_large));
+    };
+    // Opening a pipe that nobody writes to would wait for ever: the file is
+    // opened without waiting and looked at before anything is read.
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("Cannot open file " + Quoted(path) + ". " + Reason(errno));
+    const OpenFile file(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        throw std::runtime_error("Cannot open file " + Quoted(path) + ". " + Reason(errno));
+    }
+    if (S_ISDIR(st.st_mode))
+        throw std::runtime_error("Cannot open file " + Quoted(path) + ". It is a folder.");
+    if (!S_ISREG(st.st_mode)) {
+        throw std::runtime_error("Cannot open file " + Quoted(path) +
+                                 ". It is not an ordinary file.");
+    }
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > max_bytes) throw refuse();
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        // Never more than one byte past the bound.
+        const std::uint64_t room = max_bytes + 1 - bytes.size();
+        const std::size_t want =
+            room < sizeof buffer ? static_cast<std::size_t>(room) : sizeof buffer;
+        const ssize_t n = ::read(fd, buffer, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("Read error on file " + Quoted(path) + ". " + Reason(errno));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > max_bytes) throw refuse();
+    }
+    return DecodeFileText(bytes);
+}
+
+std::string DecodeFileText(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    if (utf8::IsValid(bytes)) return std::string(bytes);
+    return utf8::FromWindows1252(bytes);
+}
+
+}  // namespace qex

@@ -1,0 +1,49 @@
+#pragma once
+
+// Every file the program reads goes through here: the data files of both
+// layouts, the text imports and the grade defaults file.
+//
+// A file is read whole, and never more than its bound: the size is checked
+// before anything is read, and at most one byte past the bound is ever taken,
+// so a file that grows while it is read cannot run on either. Only ordinary
+// files are read: a device such as /dev/zero or a pipe is refused before a
+// single byte is taken.
+//
+// The bytes are then made the program's text (UTF-8): a UTF-8 byte-order mark
+// at the start is dropped; the rest is taken as UTF-8 when it is valid UTF-8
+// throughout, and otherwise, every byte of it, as Windows-1252, which is what
+// the older programs wrote. A damaged sequence thus never refuses a file.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dataset/data_set.h"
+
+namespace qex {
+
+// The program's own data files: far above any data set, far below what would
+// make the program slow.
+inline constexpr std::uint64_t kMaxDataFileBytes = 64u * 1024u * 1024u;
+
+// The text imports fill the data window, which takes at most one line per
+// examinee (and the key line before them), each of at most kMaxLineLength
+// characters that take up to four bytes each, and a line end. The bound is
+// twice that, for blanks and notes after the last item: about 8 MB.
+inline constexpr std::uint64_t kMaxImportFileBytes =
+    2ull * (kMaxExaminees + 1) * (kMaxLineLength * 4ull + 2);
+
+// The grade defaults file holds at most twelve short lines.
+inline constexpr std::uint64_t kMaxGradeDefaultsFileBytes = 1024u * 1024u;
+
+// Reads the file and decodes it. Throws std::runtime_error with a message that
+// names the file: one that cannot be opened or read (also a folder, a device
+// or a pipe), or one larger than `max_bytes`; in that last case the message
+// is the file's quoted name followed by `too_large`.
+std::string ReadTextFile(const std::string& path, std::uint64_t max_bytes,
+                         std::string_view too_large);
+
+// The program's text of a file's bytes, as described above.
+std::string DecodeFileText(std::string_view bytes);
+
+}  // namespace qex
