@@ -25,6 +25,9 @@ TAnswerForm::TAnswerForm() : ui::Form("TAnswerForm", "Alternative Answers") {
     titlegrid.fixed_cols = 0;
     titlegrid.SetRowCount(3);
     titlegrid.SetEnabled(false);
+    // The headings cannot be edited, but are read: dark on light, not greyed.
+    titlegrid.SetTextColor(ui::colors::kBlack);
+    titlegrid.SetBackground(ui::colors::kCream);
     StringGrid1.keeps_outside_cells = true;
     StringGrid1.fixed_rows = 0;
     StringGrid1.fixed_cols = 3;

@@ -28,7 +28,7 @@ TDiscForm::TDiscForm() : ui::Form("TDiscForm", "Disrimination Percentages") {
 void TDiscForm::LayOut() {
     client_width = 460;
     client_height = 170;
-    Label1.bounds = {16, 14, 430, 20};
+    Label1.bounds = {16, 14, 440, 20};
     Label2.bounds = {60, 50, 70, 20};
     txt_disc_top.bounds = {136, 46, 70, 24};
     Label4.bounds = {212, 50, 20, 20};

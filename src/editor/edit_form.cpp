@@ -47,6 +47,10 @@ TEditForm::TEditForm()
              &lbl_key_scale2, &lbl_scale1, &lbl_scale2}) {
         c->fixed_pitch = true;
     }
+    lbl_key_scale1.columns_of = &txt_answer_key;
+    lbl_key_scale2.columns_of = &txt_answer_key;
+    lbl_scale1.columns_of = &MemoData;
+    lbl_scale2.columns_of = &MemoData;
     MemoData.word_wrap = false;
     BitBtn1.is_default = true;
     Cancel.is_cancel = true;

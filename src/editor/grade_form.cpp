@@ -123,6 +123,8 @@ TGradeForm::TGradeForm() : ui::Form("TGradeForm", "Grade Percentages") {
     for (int slot = 1; slot <= kGradeSlots; ++slot) {
         SlotLabel(slot).Hide();
         SlotEdit(slot).Hide();
+        SlotLabel(slot).SetBackground(ui::colors::kSkyBlue);
+        SlotEdit(slot).SetBackground(ui::colors::kSkyBlue);
     }
     btn_grade_OK.is_default = true;
     btn_grade_OK.closes_form = true;
@@ -208,6 +210,8 @@ void TGradeForm::ShowSlotsOfScale() {
         bool in_use = false;
         for (int u : used) in_use = in_use || u == slot;
         if (in_use) {
+            label.SetBackground(ui::colors::kCream);
+            edit.SetBackground(std::nullopt);  // the system's window colour
             label.Show();
             edit.Show();
             const double cut = d.grade_cutoffs[slot];
@@ -215,6 +219,8 @@ void TGradeForm::ShowSlotsOfScale() {
         } else {
             label.Hide();
             edit.Hide();
+            label.SetBackground(ui::colors::kSkyBlue);
+            edit.SetBackground(ui::colors::kSkyBlue);
             edit.SetText("");
         }
     }

@@ -283,9 +283,9 @@ void TTableForm::LayOut() {
         Pick(level_labels, i).bounds = {8, y + 3, 112, 20};
         CognitiveLevelName(i).bounds = {122, y, names_width - 130, 24};
     }
-    BitBtn2.bounds = {8, 160, 80, 30};
-    BitBtn1.bounds = {96, 160, 80, 30};
-    btn_reset.bounds = {184, 160, 86, 30};
+    BitBtn2.bounds = {8, 160, 76, 30};
+    BitBtn1.bounds = {90, 160, 76, 30};
+    btn_reset.bounds = {172, 160, 98, 30};
 
     const std::array<ui::Label*, 3> items = {&lbl_item1, &lbl_item2, &lbl_item3};
     const std::array<ui::Label*, 3> areas = {&lbl_ca1, &lbl_ca2, &lbl_ca3};

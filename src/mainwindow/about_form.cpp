@@ -23,6 +23,11 @@ TAboutForm::TAboutForm() : ui::Form("TAboutForm", "About QEX") {
 }
 
 void TAboutForm::LayOut() {
+    // The banner panels and labels stand on a white ground.
+    color = ui::colors::kWhite;
+    for (ui::Control* c : Controls()) {
+        if (c->GetKind() == ui::Kind::Panel) c->SetBackground(ui::colors::kWhite);
+    }
     client_width = 520;
     client_height = 330;
     Panel6.bounds = {160, 12, 200, 48};

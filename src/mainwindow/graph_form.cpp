@@ -27,9 +27,11 @@ TGraph::TGraph() : ui::Form("TGraph", "Graph") {
 }
 
 void TGraph::LayOut() {
-    client_width = 720;
-    client_height = 480;
-    Chart1.bounds = {0, 0, 720, 480};
+    // The chart sits on the window's money-green ground with a margin round it.
+    color = ui::colors::kMoneyGreen;
+    client_width = 740;
+    client_height = 500;
+    Chart1.bounds = {10, 10, 720, 480};
 }
 
 void TGraph::Save1Click() {

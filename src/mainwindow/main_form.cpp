@@ -62,23 +62,30 @@ TZelForm::TZelForm()
 }
 
 void TZelForm::LayOut() {
-    client_width = 820;
-    client_height = 560;
-    GroupBox1.bounds = {8, 8, 262, 150};
+    // Wide enough for a whole line of the quick examinee pane (an ID label of
+    // 20 characters and the three bands) in its fixed-pitch font, and small
+    // enough, with its title and menu bars, for a 1366 x 768 screen.
+    client_width = 1000;
+    client_height = 600;
+    // The INPUT frame holds the ways into the editor this program has, with
+    // no empty slot where one is missing.
     int y = 20;
     for (ui::RadioButton* r : {&rdo_enter_data, &rdo_read_file, &rdo_spss_file, &rdo_generate,
                                &rdo_edit_data}) {
+        if (!r->Visible()) continue;
         r->bounds = {12, y, 240, 22};
         y += 25;
     }
-    btn_gotodata.bounds = {8, 164, 262, 30};
-    Label5.bounds = {8, 202, 210, 20};
-    txt_zel_name.bounds = {8, 224, 210, 24};
-    Label6.bounds = {222, 226, 48, 20};
-    btn_analyze.bounds = {8, 256, 262, 30};
-    btn_view_examinee.bounds = {8, 292, 262, 30};
-    btn_saveresults.bounds = {8, 328, 262, 30};
-    GroupBox2.bounds = {8, 366, 262, 186};
+    GroupBox1.bounds = {8, 8, 262, y + 5};
+    const int top = 8 + y + 5 + 6;
+    btn_gotodata.bounds = {8, top, 262, 30};
+    Label5.bounds = {8, top + 38, 210, 20};
+    txt_zel_name.bounds = {8, top + 60, 210, 24};
+    Label6.bounds = {222, top + 62, 48, 20};
+    btn_analyze.bounds = {8, top + 92, 262, 30};
+    btn_view_examinee.bounds = {8, top + 128, 262, 30};
+    btn_saveresults.bounds = {8, top + 164, 262, 30};
+    GroupBox2.bounds = {8, top + 202, 262, 186};
     Label7.bounds = {10, 22, 240, 18};
     txt_results_name.bounds = {10, 42, 200, 24};
     Label8.bounds = {214, 44, 40, 20};
@@ -88,10 +95,13 @@ void TZelForm::LayOut() {
     chk_save_item_file.bounds = {10, 128, 244, 22};
     txt_item_filename.bounds = {28, 152, 182, 24};
     Label10.bounds = {214, 154, 40, 20};
-    GroupBox3.bounds = {280, 8, 532, 268};
-    memo_results.bounds = {8, 20, 516, 240};
-    GroupBox4.bounds = {280, 284, 532, 268};
-    memo_items.bounds = {8, 20, 516, 240};
+    const int pane_left = 280;
+    const int pane_width = client_width - pane_left - 8;
+    const int pane_height = (client_height - 24) / 2;
+    GroupBox3.bounds = {pane_left, 8, pane_width, pane_height};
+    memo_results.bounds = {8, 20, pane_width - 16, pane_height - 28};
+    GroupBox4.bounds = {pane_left, 16 + pane_height, pane_width, pane_height};
+    memo_items.bounds = {8, 20, pane_width - 16, pane_height - 28};
 }
 
 void TZelForm::ApplyEdition() {
@@ -118,6 +128,7 @@ void TZelForm::ApplyEdition() {
         OpenQEXinputFile1.SetEnabled(false);
     }
     if (!e.has_set_alt_ok) SetALTfileOK1.SetEnabled(false);
+    LayOut();
 }
 
 void TZelForm::WireHandlers() {

@@ -12,6 +12,8 @@ TReportForm::TReportForm() : ui::Form("TReportForm", "Grade Reports") {
     report_box.fixed_pitch = true;
     report_box.word_wrap = false;
     report_box.read_only = false;
+    // The note is longer than the window is wide.
+    Label1.word_wrap = true;
     BitBtn1.is_cancel = true;
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     Save1.OnClick = [this] { Save1Click(); };

@@ -17,6 +17,8 @@ TSpearmanForm::TSpearmanForm() : ui::Form("TSpearmanForm", "Spearman-Brown Proph
     }
     txt_sbrel.SetText("0.80");
     lbl_more_fewer.Hide();
+    lbl_more_fewer.SetTextColor(ui::colors::kRed);
+    Label7.SetTextColor(ui::colors::kRed);
     btn_calc.is_default = true;
     BitBtn1.is_cancel = true;
     BitBtn1.closes_form = true;
@@ -36,13 +38,13 @@ void TSpearmanForm::LayOut() {
     };
     row(Label1, txt_rel_out);
     row(Label2, txt_sbrel);
+    lbl_more_fewer.bounds = {field_x + 98, y + 3, 60, 20};
     row(Label3, txt_moreitems);
-    lbl_more_fewer.bounds = {428, 64 + 3, 60, 20};
     row(Label4, txt_multiplier);
     row(Label5, txt_current);
-    Label6.bounds = {label_x, y + 3, 90, 20};
-    Label7.bounds = {label_x + 92, y + 3, 50, 20};
-    Label8.bounds = {label_x + 144, y + 3, 170, 20};
+    Label6.bounds = {label_x, y + 3, 78, 20};
+    Label7.bounds = {label_x + 78, y + 3, 46, 20};
+    Label8.bounds = {label_x + 126, y + 3, 190, 20};
     txt_totalitems.bounds = {field_x, y, 90, 24};
     y += 32;
     Label9.bounds = {label_x, y + 3, 500, 20};
@@ -107,9 +109,13 @@ void TSpearmanForm::btn_calcClick() {
     added_items = static_cast<int>(total - k);
     if (added_items < 0) {
         txt_moreitems.SetText(FormatInt(-added_items));
+        lbl_more_fewer.SetUnderline(true);
+        lbl_more_fewer.SetBold(true);
         lbl_more_fewer.SetCaption("fewer");
     } else {
         txt_moreitems.SetText(FormatInt(added_items));
+        lbl_more_fewer.SetUnderline(false);
+        lbl_more_fewer.SetBold(true);
         lbl_more_fewer.SetCaption("more");
     }
     lbl_more_fewer.Show();

@@ -55,6 +55,53 @@ bool Control::Usable() const {
     return true;
 }
 
+std::string StyleText(const Style& s) {
+    std::string out;
+    auto add = [&out](const std::string& part) {
+        if (!out.empty()) out += ' ';
+        out += part;
+    };
+    auto rgb = [](const Color& c) {
+        return std::to_string((c >> 16) & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," +
+               std::to_string(c & 0xFF);
+    };
+    if (s.text_color) add("color=" + rgb(*s.text_color));
+    if (s.background) add("background=" + rgb(*s.background));
+    if (s.bold) add("bold");
+    if (s.underline) add("underline");
+    return out.empty() ? "-" : out;
+}
+
+void Control::SetStyle(const Style& s) {
+    if (style_ == s) return;
+    style_ = s;
+    Notify();
+}
+
+void Control::SetTextColor(std::optional<Color> c) {
+    Style s = style_;
+    s.text_color = c;
+    SetStyle(s);
+}
+
+void Control::SetBackground(std::optional<Color> c) {
+    Style s = style_;
+    s.background = c;
+    SetStyle(s);
+}
+
+void Control::SetBold(bool b) {
+    Style s = style_;
+    s.bold = b;
+    SetStyle(s);
+}
+
+void Control::SetUnderline(bool u) {
+    Style s = style_;
+    s.underline = u;
+    SetStyle(s);
+}
+
 void Control::Notify() {
     if (observer_ != nullptr) observer_->ControlChanged(*this);
 }

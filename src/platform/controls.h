@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,30 @@ class Control;
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
 };
+
+// The colours the windows name (0xRRGGBB).
+namespace colors {
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kRed = 0xFF0000;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kCream = 0xFFFBF0;
+inline constexpr Color kSkyBlue = 0xA6CAF0;
+inline constexpr Color kMoneyGreen = 0xC0DCC0;
+}  // namespace colors
+
+// How a control's caption or text looks. A colour left unset is the system's
+// colour for that kind of control (an edit's background is the window colour).
+struct Style {
+    std::optional<Color> text_color;
+    std::optional<Color> background;
+    bool bold = false;
+    bool underline = false;
+    bool operator==(const Style&) const = default;
+};
+
+// "-" for the system's look, else the parts that differ from it, e.g.
+// "color=255,0,0 background=255,251,240 bold underline".
+std::string StyleText(const Style& s);
 
 struct FontSpec {
     std::string name = "Courier New";
@@ -76,6 +101,13 @@ public:
     // Enabled and visible here and in every frame around it.
     bool Usable() const;
 
+    const Style& GetStyle() const { return style_; }
+    void SetStyle(const Style& s);
+    void SetTextColor(std::optional<Color> c);
+    void SetBackground(std::optional<Color> c);
+    void SetBold(bool b);
+    void SetUnderline(bool u);
+
     Rect bounds;
     std::string hint;  // a short note shown beside the control by a front end
     bool fixed_pitch = false;  // text in a fixed-pitch font, so that columns line up
@@ -93,6 +125,7 @@ private:
     Control* parent_;
     bool enabled_ = true;
     bool visible_ = true;
+    Style style_;
     ControlObserver* observer_ = nullptr;
 };
 
@@ -102,6 +135,10 @@ public:
     // A long caption wraps at the label's width (else the label grows to hold
     // it on one line).
     bool word_wrap = false;
+    // A ruler: the label counts the character columns of this control's text.
+    // A front end draws it in that control's font, its first column above the
+    // control's first character.
+    const Control* columns_of = nullptr;
 };
 
 class Panel : public Control {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     bool fixed_size = true;
     // Dialogs without one are left only through their own buttons.
     bool close_box = true;
+    // The window's background; unset: the system's.
+    std::optional<Color> color;
 
     // Every control registers itself here when it is built.
     void Register(Control* c);

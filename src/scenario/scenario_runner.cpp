@@ -309,12 +309,18 @@ private:
             }
         } else if (cmd == "dump-state") {
             Form& f = FindForm(index, rest);
-            out_ << f.ClassName() << " \"" << f.Caption() << "\" " << (f.Shown() ? "shown" : "not-shown")
-                 << '\n';
+            out_ << f.ClassName() << " \"" << f.Caption() << "\" " << (f.Shown() ? "shown" : "not-shown");
+            if (f.color) {
+                ui::Style window;
+                window.background = f.color;
+                out_ << ' ' << ui::StyleText(window);
+            }
+            out_ << '\n';
             for (Control* c : f.Controls()) {
                 out_ << c->Name() << '\t' << ui::KindName(c->GetKind()) << '\t' << TextOf(*c) << '\t'
                      << (c->Enabled() ? "enabled" : "disabled") << '\t'
-                     << (c->Visible() ? "visible" : "hidden") << '\t' << CheckedText(*c) << '\n';
+                     << (c->Visible() ? "visible" : "hidden") << '\t' << CheckedText(*c) << '\t'
+                     << ui::StyleText(c->GetStyle()) << '\n';
             }
         } else {
             Fail(index, "unknown command " + cmd, 2);
@@ -380,6 +386,20 @@ private:
             Control& c = FindControl(index, name);
             text = Unquote(text);
             Expect(index, TextOf(c) == text, "\"" + text + "\"", "\"" + TextOf(c) + "\"");
+        } else if (what == "style") {
+            // FORM.CONTROL, or FORM alone for the window's own background.
+            std::string name, text;
+            Split(args, name, text);
+            std::string got;
+            if (name.find('.') == std::string::npos) {
+                ui::Style window;
+                window.background = FindForm(index, name).color;
+                got = ui::StyleText(window);
+            } else {
+                got = ui::StyleText(FindControl(index, name).GetStyle());
+            }
+            text = Unquote(text);
+            Expect(index, got == text, "style \"" + text + "\"", "\"" + got + "\"");
         } else if (what == "line") {
             std::string name, n, text, tail;
             Split(args, name, tail);

@@ -488,7 +488,14 @@ void CheckProgramWindows(EditionId id, const std::string& edition) {
             }
             QWidget* w = WidgetFor(*f, c->Name());
             ASSERT_NE(w, nullptr);
-            EXPECT_EQ(w->pos(), QPoint(c->bounds.left, c->bounds.top));
+            const bool ruler = c->GetKind() == ui::Kind::Label &&
+                               static_cast<ui::Label*>(c)->columns_of != nullptr;
+            // A ruler moves sideways to stand above the text it counts.
+            if (ruler) {
+                EXPECT_EQ(w->y(), c->bounds.top);
+            } else {
+                EXPECT_EQ(w->pos(), QPoint(c->bounds.left, c->bounds.top));
+            }
             EXPECT_EQ(w->isHidden(), !c->Visible());
             EXPECT_EQ(w->isEnabledTo(w->parentWidget()), c->Enabled());
             switch (c->GetKind()) {

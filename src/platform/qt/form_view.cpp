@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -37,34 +39,65 @@ namespace {
 constexpr int kDefaultColumnWidth = 64;
 const char* const kPanelCaption = "qex_panel_caption";
 
+// A fixed-pitch face of the given family and size; never a proportional one,
+// so that columns line up.
+QFont FixedPitchFont(const std::string& family, int size, bool bold = false, bool italic = false) {
+    QFont f(ToQ(family), size > 0 ? size : 10);
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    if (!QFontInfo(f).fixedPitch()) {
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSize(f.pointSize());
+        f = fixed;
+    }
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
 QFont MemoFont(const ui::Memo& m) {
     const ui::FontSpec plain;
     const bool chosen = m.font.name != plain.name || m.font.size != plain.size ||
                         m.font.bold != plain.bold || m.font.italic != plain.italic;
     if (!m.fixed_pitch && !chosen) return QApplication::font();
+    if (m.fixed_pitch) return FixedPitchFont(m.font.name, m.font.size, m.font.bold, m.font.italic);
     QFont f(ToQ(m.font.name), m.font.size > 0 ? m.font.size : 10);
     f.setBold(m.font.bold);
     f.setItalic(m.font.italic);
-    if (m.fixed_pitch) {
-        f.setStyleHint(QFont::TypeWriter);
-        f.setFixedPitch(true);
-        if (!QFontInfo(f).fixedPitch()) {
-            // Reports line up in columns: never fall back to a proportional face.
-            QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            fixed.setPointSize(f.pointSize());
-            fixed.setBold(m.font.bold);
-            fixed.setItalic(m.font.italic);
-            f = fixed;
-        }
-    }
     return f;
 }
 
-// The fixed-pitch face of edits and labels whose text lines up in columns.
-QFont ColumnFont(const QFont& current) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPointSize(current.pointSize() > 0 ? current.pointSize() : 10);
-    return f;
+// The fixed-pitch face of edits and labels whose text lines up in columns: the
+// one a memo shows by default, so that edits, labels and memos agree.
+QFont ColumnFont() {
+    const ui::FontSpec plain;
+    return FixedPitchFont(plain.name, plain.size);
+}
+
+QColor ToQColor(const ui::Color& c) {
+    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>(c & 0xFF));
+}
+
+// Where the first character of a text control's text is drawn, in the
+// coordinates of the control's own widget.
+int TextOriginX(QWidget& w) {
+    if (auto* le = qobject_cast<QLineEdit*>(&w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(le);
+        opt.rect = le->rect();
+        opt.lineWidth =
+            le->hasFrame() ? le->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, le) : 0;
+        const QRect contents = le->style()->subElementRect(QStyle::SE_LineEditContents, &opt, le);
+        // A line edit keeps a margin of two pixels inside its contents.
+        constexpr int kLineEditMargin = 2;
+        return contents.left() + le->textMargins().left() + kLineEditMargin;
+    }
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(&w)) {
+        return pe->frameWidth() + static_cast<int>(pe->document()->documentMargin());
+    }
+    if (auto* l = qobject_cast<QLabel*>(&w)) return l->contentsRect().left() + l->margin();
+    return 0;
 }
 
 QString MemoText(const ui::Memo& m) {
@@ -230,6 +263,18 @@ void FormView::Build() {
         Place(*c, w);
         w->setEnabled(c->Enabled());
         w->setVisible(c->Visible());
+    }
+    // Rulers follow the fonts and places of the texts they count, which may
+    // have been made after them.
+    for (ui::Control* c : form_.Controls()) {
+        const ui::Kind k = c->GetKind();
+        if (k == ui::Kind::Edit || k == ui::Kind::Memo) PlaceRulers(*c);
+    }
+    if (form_.color) {
+        QPalette p;
+        p.setColor(QPalette::Window, ToQColor(*form_.color));
+        client_->setPalette(p);
+        client_->setAutoFillBackground(true);
     }
     // Later controls lie above earlier ones, as they were created.
     for (ui::Control* c : form_.Controls()) {
@@ -412,7 +457,21 @@ void FormView::Place(ui::Control& c, QWidget* w) {
             if (size.height() <= 0) size.setHeight(hint.height());
             break;
     }
-    w->setGeometry(b.left, b.top, size.width(), size.height());
+    QPoint at(b.left, b.top);
+    if (c.GetKind() == ui::Kind::Label) {
+        // Column 1 of a ruler stands above the first character it counts.
+        const ui::Control* counted = static_cast<ui::Label&>(c).columns_of;
+        QWidget* t = counted != nullptr ? WidgetOf(*counted) : nullptr;
+        if (t != nullptr && w->parentWidget() != nullptr && t->parentWidget() != nullptr) {
+            auto* l = static_cast<QLabel*>(w);
+            l->setMargin(0);
+            l->setIndent(0);
+            const QPoint origin = t->mapTo(window(), QPoint(TextOriginX(*t), 0));
+            const int x = w->parentWidget()->mapFrom(window(), origin).x();
+            at.setX(x - TextOriginX(*w));
+        }
+    }
+    w->setGeometry(at.x(), at.y(), size.width(), size.height());
     if (c.GetKind() == ui::Kind::Panel) {
         if (auto* caption = w->findChild<QLabel*>(kPanelCaption)) caption->setGeometry(w->rect());
     }
@@ -428,7 +487,6 @@ void FormView::SyncContent(ui::Control& c) {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
             le->setReadOnly(e.read_only);
-            if (e.fixed_pitch && !le->font().fixedPitch()) le->setFont(ColumnFont(le->font()));
             const QString text = ToQ(e.Text());
             // The limit holds for typing only; text set by the program is shown whole.
             const int limit = e.max_length > 0 ? e.max_length : 32767;
@@ -463,7 +521,6 @@ void FormView::SyncContent(ui::Control& c) {
         }
         case ui::Kind::Label: {
             auto* l = static_cast<QLabel*>(w);
-            if (c.fixed_pitch && !l->font().fixedPitch()) l->setFont(ColumnFont(l->font()));
             QString text = ToQ(StripMnemonics(c.Caption()));
             text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             const bool wraps = static_cast<ui::Label&>(c).word_wrap;
@@ -538,6 +595,63 @@ void FormView::SyncContent(ui::Control& c) {
         case ui::Kind::MenuItem:
             break;
     }
+    SyncLooks(c, *w);
+}
+
+QFont FormView::FontOf(const ui::Control& c, const QWidget& w) const {
+    if (c.GetKind() == ui::Kind::Label) {
+        // A ruler is drawn in the very font of the text whose columns it counts.
+        if (const ui::Control* counted = static_cast<const ui::Label&>(c).columns_of) {
+            if (const QWidget* t = WidgetOf(*counted)) return t->font();
+        }
+    }
+    QFont f = c.fixed_pitch ? ColumnFont() : QApplication::font(&w);
+    const ui::Style& s = c.GetStyle();
+    f.setBold(s.bold);
+    f.setUnderline(s.underline);
+    return f;
+}
+
+void FormView::SyncLooks(const ui::Control& c, QWidget& w) {
+    const ui::Kind k = c.GetKind();
+    if (k == ui::Kind::Memo || k == ui::Kind::Picture) return;
+    QWidget* text = &w;
+    if (k == ui::Kind::Panel) {
+        if (auto* caption = w.findChild<QLabel*>(kPanelCaption)) text = caption;
+    }
+    if (k != ui::Kind::GroupBox && k != ui::Kind::StringGrid) {
+        const QFont font = FontOf(c, w);
+        if (text->font() != font) text->setFont(font);
+    }
+
+    const ui::Style& s = c.GetStyle();
+    // Only the roles the model sets, in every state (a disabled grid of
+    // headings stays readable); the others follow the window around it.
+    QPalette p;
+    const bool edit = k == ui::Kind::Edit || k == ui::Kind::StringGrid;
+    const bool button = k == ui::Kind::Button;
+    if (s.text_color) {
+        p.setColor(edit ? QPalette::Text : button ? QPalette::ButtonText : QPalette::WindowText,
+                   ToQColor(*s.text_color));
+    }
+    if (s.background) {
+        p.setColor(edit ? QPalette::Base : button ? QPalette::Button : QPalette::Window,
+                   ToQColor(*s.background));
+    }
+    if (w.palette().resolveMask() != p.resolveMask() || w.palette() != p) w.setPalette(p);
+    if (k == ui::Kind::Panel && text != &w) text->setPalette(p);
+    w.setAutoFillBackground(s.background.has_value() && !edit && !button);
+}
+
+void FormView::PlaceRulers(const ui::Control& counted) {
+    for (ui::Control* c : form_.Controls()) {
+        if (c->GetKind() != ui::Kind::Label) continue;
+        if (static_cast<ui::Label*>(c)->columns_of != &counted) continue;
+        if (QWidget* w = WidgetOf(*c)) {
+            SyncLooks(*c, *w);
+            Place(*c, w);
+        }
+    }
 }
 
 void FormView::SyncMemoFormat(const ui::Memo& m, QPlainTextEdit& pe) {
@@ -608,6 +722,8 @@ void FormView::Sync(ui::Control& c) {
     syncing_ = was;
     // Bounds are plain fields: a change shows with the control's next notice.
     Place(c, w);
+    const ui::Kind k = c.GetKind();
+    if (k == ui::Kind::Edit || k == ui::Kind::Memo) PlaceRulers(c);
 }
 
 void FormView::ControlChanged(ui::Control& c) {

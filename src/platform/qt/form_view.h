@@ -68,6 +68,11 @@ private:
     void SyncAction(ui::MenuItem& m);
     void SyncContent(ui::Control& c);
     void SyncMemoFormat(const ui::Memo& m, QPlainTextEdit& pe);
+    // Font, colours, bold and underline of the control's caption or text.
+    void SyncLooks(const ui::Control& c, QWidget& w);
+    QFont FontOf(const ui::Control& c, const QWidget& w) const;
+    // Places the rulers that count the columns of `counted`.
+    void PlaceRulers(const ui::Control& counted);
     void Act(ui::Control& c, const std::function<void()>& command);
 
     ui::Form& form_;

@@ -222,14 +222,32 @@ QPrinter& QtBackend::Printer() {
 
 bool QtBackend::PrintDialog() {
     QPrintDialog dlg(&Printer(), DialogParent());
-    return dlg.exec() == QDialog::Accepted;
+    if (dlg.exec() == QDialog::Accepted) return true;
+    EndPrintJob();
+    return false;
+}
+
+QPrinter& QtBackend::JobPrinter() {
+    QPrinter& printer = Printer();
+    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        EndPrintJob();
+        throw std::runtime_error("No printer is installed.");
+    }
+    return printer;
+}
+
+void QtBackend::EndPrintJob() {
+    // What a print dialog chose (a printer, a file) serves the one print it was
+    // shown for: a later print without a dialog must not write over that file.
+    printer_.reset();
 }
 
 void QtBackend::Print(const std::string& title, const std::vector<std::string>& lines) {
-    QPrinter& printer = Printer();
-    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
-        throw std::runtime_error("No printer is installed.");
-    }
+    QPrinter& printer = JobPrinter();
+    struct End {
+        QtBackend* b;
+        ~End() { b->EndPrintJob(); }
+    } end{this};
     printer.setDocName(ToQ(title));
     QPainter painter;
     if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started.");
@@ -260,10 +278,11 @@ void QtBackend::Print(const std::string& title, const std::vector<std::string>& 
 }
 
 void QtBackend::PrintImage(const std::string& title, const ui::Image& image) {
-    QPrinter& printer = Printer();
-    if (printer.outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
-        throw std::runtime_error("No printer is installed.");
-    }
+    QPrinter& printer = JobPrinter();
+    struct End {
+        QtBackend* b;
+        ~End() { b->EndPrintJob(); }
+    } end{this};
     printer.setDocName(ToQ(title));
     const QImage picture = ToQImage(image);
     QPainter painter;

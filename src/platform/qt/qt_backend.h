@@ -35,8 +35,10 @@ public:
     void SetClipboard(const std::string& text) override;
     std::string Clipboard() override;
 
-    // The printer the print dialog sets up and printing uses.
+    // The printer the print dialog sets up and the next print uses; every print
+    // ends with a fresh one (the system's default printer).
     QPrinter& Printer();
+    void EndPrintJob();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +48,9 @@ private:
     QWidget* DialogParent() const;
     void Place(FormView& v);
     bool HandleKey(QWidget* target, FormView& view, QEvent* event);
+    // The printer of the print about to start; refused when there is neither
+    // a chosen file nor an installed printer.
+    QPrinter& JobPrinter();
 
     std::unique_ptr<QPrinter> printer_;
 };
