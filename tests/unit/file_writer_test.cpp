@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "datafiles/output_files.h"
+#include "editor/answer_form.h"
 #include "editor/grade_form.h"
 #include "import_export_support.h"
 #include "mainwindow/graph_form.h"
@@ -233,6 +234,31 @@ TEST_F(WritingCommands, EveryWriterKeepsTheOldFileOnAFullDisk) {
     EXPECT_EQ("", export_path);
     EXPECT_EQ("", grade_report_path);
     EXPECT_EQ("", alt_base_name);
+}
+
+// A value that fails to convert while a file is made ends the command before
+// any file is touched: the earlier grade report stays whole, and the ALT
+// export writes neither of its two files.
+TEST_F(WritingCommands, AFileThatCannotBeMadeReplacesNothing) {
+    AnalyseQuiz();
+    WriteFile(Path("g.rpt"), Old());
+    ds().missing_data = "x";  // no number: the individual tables need it
+    backend.AnswerSave(Path("g.rpt"));
+    Run([&] { Main().SaveGradeReports1Click(); });
+    ASSERT_EQ(1u, backend.TakeMessages().size());
+    EXPECT_EQ(Old(), ReadFile(Path("g.rpt")));
+
+    ds().num_alternative_items = 1;
+    auto* grid = static_cast<ui::StringGrid*>(W().AnswerForm->Find("StringGrid1"));
+    ASSERT_NE(nullptr, grid);
+    grid->SetCell(0, 0, "3");
+    grid->SetCell(2, 0, "abc");
+    Run([&] {
+        Main().SetALTfileOK1Click();
+        Main().SaveAltfile1Click();
+    });
+    ASSERT_EQ(1u, backend.TakeMessages().size());
+    EXPECT_EQ(std::set<std::string>{"g.rpt"}, Names(fs::current_path()));
 }
 
 }  // namespace
