@@ -195,6 +195,23 @@ TEST(Looks, GradingSlotsInUseStandOnCreamAndTheChartOnMoneyGreen) {
     EXPECT_EQ(chart.pixel(drawn.left() + 2, drawn.top() + 2), cream);
 }
 
+bool Dark(QRgb p) {
+    return qGray(p) < 80;
+}
+
+TEST(Looks, TheAlternativeAnswerHeadingsAreDarkOnLight) {
+    Program program(EditionId::QEX);
+    ui::App().Dispatch(
+        [&] { static_cast<ui::MenuItem*>(program.main.Find("SampleDataSet11"))->Click(); });
+    ui::Form& answers = program.Find("TAnswerForm");
+    ASSERT_EQ(static_cast<ui::StringGrid*>(answers.Find("titlegrid"))->Cell(1, 2), "Options");
+    const QImage image = Drawn(answers, "QEX_TAnswerForm_sample1.png");
+    const QRect headings = InWindow(*WidgetFor(answers, "titlegrid"));
+    // The headings cannot be edited, yet read as clearly as the answers below.
+    EXPECT_GT(CountPixels(image, headings, Dark), 200);
+    EXPECT_EQ(image.pixel(headings.left() + 4, headings.top() + 4), qRgb(255, 251, 240));
+}
+
 // The text a control shows, as it is drawn, and the width it may take.
 QString ShownCaption(const ui::Control& c) {
     QString text = ToQ(StripMnemonics(c.Caption()));
