@@ -1,5 +1,9 @@
 #include "datafiles/qex330_file.h"
 
+#include <algorithm>
+
+#include "dataset/utf8_text.h"
+
 namespace qex {
 
 namespace {
@@ -19,11 +23,10 @@ const char* const kTwelveKeys[] = {
     "D+ =            ", "D  =            ", "D- =            "};
 const char* const kContentAreasKey = "#Content Areas= ";
 
-// The character at position pos (from 1) as a one-digit value, 0 otherwise.
+// The character at position pos (counted in characters from 1) as a one-digit
+// value, 0 otherwise.
 int DigitAt(const std::string& line, std::size_t pos) {
-    if (pos > line.size()) return 0;
-    const char c = line[pos - 1];
-    return c >= '0' && c <= '9' ? c - '0' : 0;
+    return std::max(utf8::DigitAt(line, pos), 0);
 }
 
 }  // namespace

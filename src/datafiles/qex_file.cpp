@@ -325,9 +325,10 @@ QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
     if (const std::string* sixth = r.Peek(5)) {
         recorded = RecordedCountsOf(*sixth, limits.max_items);
         if (recorded && recorded->data_lines < 0) {
-            throw DataFileError(6, "line 6 should hold the number of data lines from its 17th "
-                                   "character on, but holds " +
-                                       Quoted(ValueOfLine(*sixth)));
+            throw DataFileError(6,
+                                "line 6 should hold the number of data lines from its 17th "
+                                "character on, but holds " +
+                                    Quoted(ValueOfLine(*sixth)));
         }
     }
     ReadCommonHead(r, limits, f, recorded.has_value());
@@ -390,9 +391,10 @@ QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
         }
         if (areas > 0 || levels > 0) {
             if (table_items < 0) {
-                throw DataFileError(4, "line 4 should hold the number of items from its 17th "
-                                       "character on, but holds " +
-                                           Quoted(f.items));
+                throw DataFileError(4,
+                                    "line 4 should hold the number of items from its 17th "
+                                    "character on, but holds " +
+                                        Quoted(f.items));
             }
             for (int j = 1; j <= table_items; ++j) {
                 const std::string& t = r.Line("the table line of item " + std::to_string(j));

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
+
+#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -19,19 +22,19 @@ std::string SystemReason() {
     return e != 0 ? std::string(std::strerror(e)) : std::string("Input/output error");
 }
 
+// Columns are characters: an accented letter in a name takes one column.
+
 // Character `column` (from 1) of a record; a column beyond its end is none.
-char Column(const std::string& record, int column) {
-    if (column < 1 || column > static_cast<int>(record.size())) return '\0';
-    return record[static_cast<std::size_t>(column - 1)];
+std::string_view Column(const std::string& record, int column) {
+    if (column < 1) return {};
+    return utf8::At(record, static_cast<std::size_t>(column));
 }
 
 // Columns first..last (from 1) of a record, as far as the record reaches.
 std::string Columns(const std::string& record, int first, int last) {
-    const int size = static_cast<int>(record.size());
-    if (first > size) return {};
-    const int end = std::min(last, size);
-    return record.substr(static_cast<std::size_t>(first - 1),
-                         static_cast<std::size_t>(end - first + 1));
+    if (first < 1 || last < first) return {};
+    return std::string(utf8::Mid(record, static_cast<std::size_t>(first - 1),
+                                 static_cast<std::size_t>(last - first + 1)));
 }
 
 }  // namespace
@@ -89,12 +92,12 @@ ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, i
             continue;
         }
         const std::string& line = lines[static_cast<std::size_t>(r - 1)];
-        if (line.size() != static_cast<std::size_t>(kScannerRecordLength)) {
+        const std::size_t columns = utf8::Length(line);
+        if (columns != static_cast<std::size_t>(kScannerRecordLength)) {
             out.problems.push_back("record " + std::to_string(r) + " has " +
-                                   std::to_string(line.size()) + " columns, not 80");
+                                   std::to_string(columns) + " columns, not 80");
         }
-        scanner_cards[r] =
-            line.substr(0, std::min(line.size(), static_cast<std::size_t>(kScannerRecordLength)));
+        scanner_cards[r] = utf8::Cut(line, static_cast<std::size_t>(kScannerRecordLength));
     }
 
     const std::size_t kept = static_cast<std::size_t>(kScannerLabelLength + std::max(num_items, 0));
@@ -105,7 +108,7 @@ ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, i
         const bool lone = b + 1 > records;
         const std::string second = lone ? std::string() : scanner_cards[b + 1];
         std::string line;
-        if (Column(first, 80) == '1' && Column(second, 80) == '2') {
+        if (Column(first, 80) == "1" && Column(second, 80) == "2") {
             line += Columns(first, 1, 79);
         } else if (lone) {
             out.problems.push_back("record " + std::to_string(b) + " has no second record");
@@ -117,11 +120,13 @@ ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, i
         for (char& c : line) {
             if (c == '*') c = missing_digit;
         }
-        if (line.size() > kept) line.resize(kept);
-        const auto responses_from = static_cast<std::size_t>(kScannerLabelLength);
+        line = utf8::Cut(line, kept);
+        // Byte offset of the 44th character, where the responses begin.
+        const std::size_t responses_from =
+            utf8::Offset(line, static_cast<std::size_t>(kScannerLabelLength));
         if (b == 1) {
             out.has_key = true;
-            out.key = line.size() > responses_from ? line.substr(responses_from) : std::string();
+            out.key = line.substr(responses_from);
         } else {
             for (std::size_t i = responses_from; i < line.size(); ++i) {
                 if (line[i] == ' ') line[i] = missing_digit;

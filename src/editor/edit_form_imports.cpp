@@ -7,6 +7,7 @@
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "dataset/text_convert.h"
+#include "dataset/utf8_text.h"
 #include "editor/edit_form.h"
 #include "platform/application.h"
 
@@ -78,7 +79,7 @@ void TEditForm::InsertKORVEXdata1Click() {
     if (c.has_key) txt_answer_key.SetText(c.key);
     MemoData.SetLines(std::move(c.data_lines));
     txt_label_length.SetText(std::to_string(kScannerLabelLength));
-    txt_items.SetText(std::to_string(txt_answer_key.Text().size()));
+    txt_items.SetText(std::to_string(utf8::Length(txt_answer_key.Text())));
     txt_cases.SetText(std::to_string(MemoData.Lines().size()));
     const auto n = static_cast<std::size_t>(std::max(ds().num_items, 0));
     txt_options.SetText(std::string(n, '5'));

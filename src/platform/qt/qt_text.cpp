@@ -1,18 +1,17 @@
 #include "platform/qt/qt_text.h"
 
-#include <QStringDecoder>
 #include <QStringList>
 #include <cstdio>
 
+#include "dataset/utf8_text.h"
 #include "platform/controls.h"
 
 namespace qex {
 
 QString ToQ(const std::string& s) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString out = utf8(QByteArrayView(s.data(), static_cast<qsizetype>(s.size())));
-    if (utf8.hasError()) return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-    return out;
+    if (utf8::IsValid(s)) return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const std::string valid = utf8::ToValid(s);
+    return QString::fromUtf8(valid.data(), static_cast<qsizetype>(valid.size()));
 }
 
 std::string FromQ(const QString& s) {

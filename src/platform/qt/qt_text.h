@@ -9,8 +9,10 @@
 
 namespace qex {
 
-// Model strings are UTF-8; bytes that are not valid UTF-8 are read as Latin-1
-// so that no character is lost on the way to the screen.
+// Model strings are UTF-8 and show as typed; a byte that is not part of valid
+// UTF-8 is read as its Windows-1252 letter, so that no character is lost on
+// the way to the screen, the clipboard or the printer and the valid letters
+// around it stay as they are.
 QString ToQ(const std::string& s);
 std::string FromQ(const QString& s);
 
