@@ -97,6 +97,8 @@ TEST(Rulers, EveryColumnStandsAboveTheCharacterItCounts) {
     static_cast<ui::Edit*>(editor.Find("txt_label_length"))->SetText("5");
     static_cast<ui::Edit*>(editor.Find("txt_items"))->SetText("100");
     static_cast<ui::Edit*>(editor.Find("txt_answer_key"))->SetText(std::string(100, '1'));
+    static_cast<ui::Edit*>(editor.Find("txt_options"))->SetText(std::string(100, '4'));
+    static_cast<ui::Edit*>(editor.Find("txt_include"))->SetText(std::string(100, 'Y'));
     static_cast<ui::Memo*>(editor.Find("MemoData"))->SetLines({std::string(105, '2')});
     Drawn(editor, "QEX_TEditForm_rulers.png");  // laid out as on the screen
 
@@ -107,6 +109,8 @@ TEST(Rulers, EveryColumnStandsAboveTheCharacterItCounts) {
     };
     for (const Case& c : {Case{"lbl_key_scale1", "txt_answer_key", 100},
                           Case{"lbl_key_scale2", "txt_answer_key", 100},
+                          Case{"lbl_key_scale2", "txt_options", 100},
+                          Case{"lbl_key_scale2", "txt_include", 100},
                           Case{"lbl_scale1", "MemoData", 105}, Case{"lbl_scale2", "MemoData", 105}}) {
         SCOPED_TRACE(c.ruler);
         auto* ruler = qobject_cast<QLabel*>(WidgetFor(editor, c.ruler));
