@@ -130,6 +130,28 @@ TEST_F(WindowLayer, SaveDialogAddsItsDefaultExtension) {
     EXPECT_EQ(*path, "/tmp/scores.qex");
 }
 
+TEST_F(WindowLayer, LooksChangeTellTheFrontEndAndReadAsOneText) {
+    struct Counter : ControlObserver {
+        int changes = 0;
+        void ControlChanged(Control&) override { ++changes; }
+    } counter;
+    Form f("TTest", "t");
+    Label l(f, "l", "more");
+    l.SetObserver(&counter);
+    EXPECT_EQ(StyleText(l.GetStyle()), "-");
+    l.SetTextColor(colors::kRed);
+    l.SetBold(true);
+    l.SetBold(true);  // no change, no notice
+    EXPECT_EQ(counter.changes, 2);
+    EXPECT_EQ(StyleText(l.GetStyle()), "color=255,0,0 bold");
+    l.SetUnderline(true);
+    l.SetBackground(colors::kSkyBlue);
+    EXPECT_EQ(StyleText(l.GetStyle()), "color=255,0,0 background=166,202,240 bold underline");
+    l.SetStyle(Style{});
+    EXPECT_EQ(StyleText(l.GetStyle()), "-");
+    EXPECT_EQ(counter.changes, 5);
+}
+
 TEST(Shortcuts, OneSpellingForEveryOrderOfModifiers) {
     EXPECT_EQ(NormalizeShortcut("Shift+Ctrl+F11"), "Ctrl+Shift+F11");
     EXPECT_EQ(NormalizeShortcut("ctrl+alt+g"), "Ctrl+Alt+G");
