@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
 #include "dataset/data_set.h"
+#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -60,9 +62,9 @@ bool IsCorrect(int e, int j) {
 int ItemWithUnconfirmedAlternatives() {
     const DataSet& d = ds();
     const int n = std::min(d.num_items, kMaxItems);
-    for (int i = 1; i <= n && i <= static_cast<int>(d.include.size()); ++i) {
-        const char code = d.include[static_cast<std::size_t>(i - 1)];
-        if (code != 'A' && code != 'a') continue;
+    for (int i = 1; i <= n; ++i) {
+        const std::string_view code = utf8::At(d.include, static_cast<std::size_t>(i));
+        if (code != "A" && code != "a") continue;
         if (d.item_included[i] != 1) continue;
         if (d.accepted_answers[i][1] != d.item_key[i]) return i;
     }
