@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "analysis/report_numbers.h"
 #include "dataset/data_set.h"
 
 namespace qex {
@@ -107,6 +108,16 @@ TEST(Utf8Text, DamagedBytesBecomeTheirWindows1252Letters) {
     EXPECT_EQ(utf8::FromWindows1252("M\xFCller \x80\x9F\x81"),
               kMuller + " " + kEuro + "\xC5\xB8" + "\xC2\x81");  // € Ÿ and control 0x81
     EXPECT_EQ(utf8::FromWindows1252("ascii"), "ascii");
+}
+
+TEST(Utf8Text, ReportTitleLinesHoldSeventyNineLetters) {
+    // 70 letters, 35 of them accented: the line is 79 letters, uncut.
+    std::string title;
+    for (int i = 0; i < 35; ++i) title += "a\xC3\xA9";
+    EXPECT_EQ(TitleLine(title), "TITLE:   " + title);
+    // Longer (set directly, not typed): cut after the 79th letter, whole.
+    EXPECT_EQ(CommentLine(title + "\xC3\xA9"), "COMMENT: " + title);
+    EXPECT_EQ(TitleLine(title + "x\xC3\xA9"), "TITLE:   " + title);
 }
 
 }  // namespace
