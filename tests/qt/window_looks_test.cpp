@@ -183,13 +183,16 @@ TEST(Looks, SpearmanBrownShowsMoreAndFewerInRedTypeRightOfTheItemCount) {
 TEST(Looks, GradingSlotsInUseStandOnCreamAndTheChartOnMoneyGreen) {
     Program program(EditionId::QEX);
     ui::Form& grades = program.Find("TGradeForm");
+    Drawn(grades, "QEX_TGradeForm_none.png");  // the window exists before the scale changes
     ui::App().Dispatch([&] { static_cast<ui::RadioButton*>(grades.Find("rdo_grade5"))->Click(); });
     const QImage image = Drawn(grades, "QEX_TGradeForm_five.png");
     const QRgb cream = qRgb(255, 251, 240);
     const QRect a = InWindow(*WidgetFor(grades, "lbl_gradeA"));
     EXPECT_EQ(image.pixel(a.left() + 1, a.top() + 1), cream);
     const QRect edit = InWindow(*WidgetFor(grades, "txt_gradeA"));
-    EXPECT_NE(image.pixel(edit.center().x(), edit.bottom() - 3), cream);
+    // Sky blue while hidden, the system's window colour once in use.
+    EXPECT_EQ(image.pixel(edit.right() - 4, edit.center().y()),
+              QApplication::palette().color(QPalette::Base).rgb());
     EXPECT_FALSE(WidgetFor(grades, "lbl_gradeAm")->isVisibleTo(&ViewOf(grades)));
 
     ui::Form& graph = program.Find("TGraph");

@@ -638,8 +638,15 @@ void FormView::SyncLooks(const ui::Control& c, QWidget& w) {
         p.setColor(edit ? QPalette::Base : button ? QPalette::Button : QPalette::Window,
                    ToQColor(*s.background));
     }
-    if (w.palette().resolveMask() != p.resolveMask() || w.palette() != p) w.setPalette(p);
-    if (k == ui::Kind::Panel && text != &w) text->setPalette(p);
+    const bool own = s.text_color.has_value() || s.background.has_value();
+    for (QWidget* target : {&w, text}) {
+        if (own) {
+            target->setPalette(p);
+        } else if (target->testAttribute(Qt::WA_SetPalette)) {
+            target->setPalette(QPalette());  // back to the window's colours
+        }
+        if (text == &w) break;
+    }
     w.setAutoFillBackground(s.background.has_value() && !edit && !button);
 }
 
