@@ -1,14 +1,10 @@
 #include "datafiles/text_import.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
+#include "datafiles/file_reader.h"
 #include "dataset/utf8_text.h"
 
 namespace qex {
@@ -17,9 +13,12 @@ Array1<std::string, kMaxScannerRecords> scanner_cards;
 
 namespace {
 
-std::string SystemReason() {
-    const int e = errno;
-    return e != 0 ? std::string(std::strerror(e)) : std::string("Input/output error");
+// Said of a file too large for the data window, after its name.
+std::string TooLargeToImport() {
+    return "is larger than the data window can hold (" + std::to_string(kMaxExaminees) +
+           " lines of " + std::to_string(kMaxLineLength) + " characters; " +
+           std::to_string(kMaxImportFileBytes) +
+           " bytes at most) and was not read. Nothing was changed.";
 }
 
 // Columns are characters: an accented letter in a name takes one column.
@@ -40,15 +39,7 @@ std::string Columns(const std::string& record, int first, int last) {
 }  // namespace
 
 std::vector<std::string> ReadImportLines(const std::string& path) {
-    errno = 0;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        throw std::runtime_error("Cannot open file \"" + path + "\". It is a folder.");
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot open file \"" + path + "\". " + SystemReason());
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw std::runtime_error("Read error on file \"" + path + "\"");
+    const std::string content = ReadTextFile(path, kMaxImportFileBytes, TooLargeToImport());
 
     std::vector<std::string> lines;
     std::string current;

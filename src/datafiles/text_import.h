@@ -22,10 +22,12 @@ inline constexpr int kScannerLabelLength = 43;
 extern Array1<std::string, kMaxScannerRecords> scanner_cards;
 
 // The lines of a text file as the imports take them. The whole file is read
-// before the caller changes anything. CR LF, LF and a lone CR each end a line;
-// the last line counts whether or not a line break ends it, and an empty file
-// gives one empty line. Tabs and every other character are kept. A file that
-// cannot be opened or read throws std::runtime_error.
+// (datafiles/file_reader.h: decoded, and refused unread when it is larger
+// than the data window can hold) before the caller changes anything. CR LF,
+// LF and a lone CR each end a line; the last line counts whether or not a
+// line break ends it, and an empty file gives one empty line. Tabs and every
+// other character are kept. A file that cannot be opened or read throws
+// std::runtime_error.
 std::vector<std::string> ReadImportLines(const std::string& path);
 
 // The answer key on the first line of a data-and-key file: from the first

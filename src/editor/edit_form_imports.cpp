@@ -31,8 +31,9 @@ std::optional<std::string> ChooseTextFile() {
 void TEditForm::Insert1Click() {
     const auto path = ChooseTextFile();
     if (!path) return;
+    std::vector<std::string> lines = ReadImportLines(*path);
     ds().open_path = *path;
-    MemoData.SetLines(ReadImportLines(*path));
+    MemoData.SetLines(std::move(lines));
 }
 
 // The first line of the file gives the answer key (from its first digit on),
@@ -40,8 +41,8 @@ void TEditForm::Insert1Click() {
 void TEditForm::InsertDataKey1Click() {
     const auto path = ChooseTextFile();
     if (!path) return;
-    ds().open_path = *path;
     std::vector<std::string> lines = ReadImportLines(*path);
+    ds().open_path = *path;
     const std::string key = KeyOfFirstLine(lines.front());
     lines.erase(lines.begin());
     // After the key line one more line is always read, empty at the end of the file.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datafiles/grade_defaults_file.h"
+#include "datafiles/text_import.h"
 #include "import_export_support.h"
 
 namespace qex {
@@ -90,6 +91,43 @@ TEST_F(FileReader, RefusesWhatIsNoOrdinaryFile) {
         EXPECT_EQ(0u, message.find("Cannot open file \"" + c.path + "\". ")) << message;
         EXPECT_NE(std::string::npos, message.find(c.reason)) << message;
     }
+}
+
+// The data window takes at most 9999 lines of 105 characters; a text import
+// refuses a file beyond twice that (in bytes, with four bytes to a character
+// and two to a line end) before reading it, and changes nothing: not the data
+// window, not the key, not the name of the file last opened.
+TEST_F(FileReader, ImportsRefuseFilesTheDataWindowCannotHoldAndChangeNothing) {
+    EXPECT_EQ(2ull * 10000 * (105 * 4 + 2), kMaxImportFileBytes);
+    // A file of that size without taking the disk space: it has holes.
+    const std::string big = Path("big.txt");
+    WriteFile(big, "");
+    fs::resize_file(big, kMaxImportFileBytes + 1);
+    Editor().MemoData.SetLines({"kept"});
+    Editor().txt_answer_key.SetText("12");
+    ds().open_path = "before.txt";
+    for (const std::string& path : {big, std::string("/dev/zero")}) {
+        for (const bool with_key : {false, true}) {
+            SCOPED_TRACE(path + (with_key ? " with key" : ""));
+            backend.AnswerOpen(path);
+            Run([&] {
+                if (with_key)
+                    Editor().InsertDataKey1Click();
+                else
+                    Editor().Insert1Click();
+            });
+            const Lines messages = backend.TakeMessages();
+            ASSERT_EQ(1u, messages.size());
+            EXPECT_EQ(0u, messages[0].find("error: ")) << messages[0];
+            EXPECT_NE(std::string::npos, messages[0].find("\"" + path + "\"")) << messages[0];
+            EXPECT_EQ(Lines{"kept"}, Editor().MemoData.Lines());
+            EXPECT_EQ("12", Editor().txt_answer_key.Text());
+            EXPECT_EQ("before.txt", ds().open_path);
+        }
+    }
+    // One byte less is read.
+    fs::resize_file(big, kMaxImportFileBytes);
+    EXPECT_EQ(1u, ReadImportLines(big).size());
 }
 
 TEST_F(FileReader, DataFilesKeepTheirBound) {
