@@ -232,78 +232,80 @@ int WidestLine(const QFontMetrics& fm, const QString& text) {
     return widest;
 }
 
-// Every caption of a label, button, radio button, check box, panel and frame
-// fits the bounds the window gives it, in the font it is drawn with; and no
-// control lies outside the window (or the frame) it belongs to. Returns what
-// does not, a line each.
+// Adds to `faults` what does not fit of control `c`: its caption in the bounds
+// the window gives it, in the font it is drawn with, and its widget inside the
+// window (or the frame) it belongs to.
+void CheckFit(FormView& view, ui::Control& c, const std::string& where,
+              std::vector<std::string>& faults) {
+    view.Flush();
+    QWidget* w = view.WidgetOf(c);
+    if (w == nullptr) {
+        faults.push_back(where + "no widget");
+        return;
+    }
+    const QRect inside = w->parentWidget()->rect();
+    if (!inside.contains(w->geometry())) {
+        faults.push_back(where + "outside, at " + std::to_string(w->x()) + "," +
+                         std::to_string(w->y()) + " size " + std::to_string(w->width()) + "x" +
+                         std::to_string(w->height()) + " in " + std::to_string(inside.width()) +
+                         "x" + std::to_string(inside.height()));
+    }
+    const ui::Rect& b = c.bounds;
+    const QString text = ShownCaption(c);
+    const QFontMetrics fm(w->font());
+    auto need = [&](int needed, int has, const char* what) {
+        if (needed > has) {
+            faults.push_back(where + what + " " + std::to_string(needed) + " > " +
+                             std::to_string(has) + " for \"" + FromQ(text.left(40)) + "\"");
+        }
+    };
+    switch (c.GetKind()) {
+        case ui::Kind::Label: {
+            auto* l = qobject_cast<QLabel*>(w);
+            if (text.isEmpty()) break;
+            if (static_cast<ui::Label&>(c).word_wrap) {
+                need(l->heightForWidth(b.width), b.height, "height");
+            } else {
+                need(WidestLine(fm, text), b.width, "width");
+                need(fm.height() * static_cast<int>(text.count('\n') + 1), b.height + 2, "height");
+            }
+            break;
+        }
+        case ui::Kind::Button: {
+            // The caption inside the button's frame and margins.
+            const int pad = 2 * (w->style()->pixelMetric(QStyle::PM_ButtonMargin) +
+                                 w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+            need(fm.horizontalAdvance(text) + pad, b.width, "width");
+            need(fm.height() + 4, b.height, "height");
+            break;
+        }
+        case ui::Kind::RadioButton:
+        case ui::Kind::CheckBox:
+            need(w->sizeHint().width(), b.width, "width");
+            need(fm.height(), b.height, "height");
+            break;
+        case ui::Kind::GroupBox:
+            need(fm.horizontalAdvance(text) + 16, b.width, "width");
+            break;
+        case ui::Kind::Panel:
+            need(fm.horizontalAdvance(text) + 4, b.width, "width");
+            break;
+        default:
+            break;
+    }
+}
+
+// Every control of every window of one program, as the windows are made.
 std::vector<std::string> CaptionsThatDoNotFit(EditionId id, const std::string& edition) {
     std::vector<std::string> faults;
     Program program(id);
     for (ui::Form* f : ui::App().Forms()) {
         FormView& view = ViewOf(*f);
-        view.Flush();
         for (ui::Control* c : f->Controls()) {
             if (c->GetKind() == ui::Kind::MenuItem) continue;
             // A control this program's window does not have: never shown.
             if (!c->Visible() && !c->Enabled()) continue;
-            const std::string where = edition + " " + f->ClassName() + "." + c->Name() + ": ";
-            QWidget* w = view.WidgetOf(*c);
-            if (w == nullptr) {
-                faults.push_back(where + "no widget");
-                continue;
-            }
-            const QRect inside = w->parentWidget()->rect();
-            if (!inside.contains(w->geometry())) {
-                faults.push_back(where + "outside, at " + std::to_string(w->x()) + "," +
-                                 std::to_string(w->y()) + " size " + std::to_string(w->width()) +
-                                 "x" + std::to_string(w->height()) + " in " +
-                                 std::to_string(inside.width()) + "x" +
-                                 std::to_string(inside.height()));
-            }
-            const ui::Rect& b = c->bounds;
-            const QString text = ShownCaption(*c);
-            const QFontMetrics fm(w->font());
-            auto need = [&](int needed, int has, const char* what) {
-                if (needed > has) {
-                    faults.push_back(where + what + " " + std::to_string(needed) + " > " +
-                                     std::to_string(has) + " for \"" + FromQ(text.left(40)) + "\"");
-                }
-            };
-            switch (c->GetKind()) {
-                case ui::Kind::Label: {
-                    auto* l = qobject_cast<QLabel*>(w);
-                    if (text.isEmpty()) break;
-                    if (static_cast<ui::Label*>(c)->word_wrap) {
-                        need(l->heightForWidth(b.width), b.height, "height");
-                    } else {
-                        need(WidestLine(fm, text), b.width, "width");
-                        need(fm.height() * static_cast<int>(text.count('\n') + 1), b.height + 2,
-                             "height");
-                    }
-                    break;
-                }
-                case ui::Kind::Button: {
-                    // The caption inside the button's frame and margins.
-                    const int pad = 2 * (w->style()->pixelMetric(QStyle::PM_ButtonMargin) +
-                                         w->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-                    need(fm.horizontalAdvance(text) + pad, b.width, "width");
-                    need(fm.height() + 4, b.height, "height");
-                    break;
-                }
-                case ui::Kind::RadioButton:
-                case ui::Kind::CheckBox:
-                    need(w->sizeHint().width(), b.width, "width");
-                    need(fm.height(), b.height, "height");
-                    break;
-                case ui::Kind::GroupBox:
-                    need(fm.horizontalAdvance(text) + 16, b.width, "width");
-                    break;
-                case ui::Kind::Panel:
-                    need(fm.horizontalAdvance(text) + 4, b.width, "width");
-                    break;
-                default:
-                    break;
-            }
+            CheckFit(view, *c, edition + " " + f->ClassName() + "." + c->Name() + ": ", faults);
         }
     }
     return faults;
@@ -316,6 +318,36 @@ TEST(Layout, EveryCaptionFitsAndEveryControlLiesInsideItsWindow) {
                                    std::pair{EditionId::QEX330, "QEX330"}}) {
         const auto found = CaptionsThatDoNotFit(id, name);
         faults.insert(faults.end(), found.begin(), found.end());
+    }
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << all;
+}
+
+TEST(Layout, CaptionsTheCommandsSetLaterFitAsWell) {
+    Program program(EditionId::QEX);
+    struct Case {
+        const char* form;
+        const char* control;
+        const char* caption;
+        bool bold_underline;
+    };
+    const std::vector<Case> cases = {
+        {"TZelForm", "Label5", "Must click OK when leaving editor", false},
+        {"TZelForm", "btn_analyze", "Analyze with new Options (F9)", false},
+        {"TGradeForm", "lbl_gradeA", " Pass =", false},
+        {"TSpearmanForm", "lbl_more_fewer", "fewer", true},
+    };
+    std::vector<std::string> faults;
+    for (const Case& c : cases) {
+        ui::Form& f = program.Find(c.form);
+        ui::Control* control = f.Find(c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        control->SetBold(c.bold_underline);
+        control->SetUnderline(c.bold_underline);
+        control->SetCaption(c.caption);
+        control->Show();
+        CheckFit(ViewOf(f), *control, std::string(c.form) + "." + c.control + ": ", faults);
     }
     std::string all;
     for (const auto& f : faults) all += f + "\n";
