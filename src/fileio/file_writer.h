@@ -166,6 +166,9 @@ public:
         if (::stat(target_.c_str(), &st) == 0) {
             if (S_ISDIR(st.st_mode)) FailCreate(path_, "It is a folder");
             if (!S_ISREG(st.st_mode)) FailCreate(path_, "It is not an ordinary file");
+            // A file the user may not write stays so, although its folder would
+            // let a new file take its name.
+            if (::access(target_.c_str(), W_OK) != 0) FailCreate(path_, Reason(errno));
             target_existed_ = true;
             mode = static_cast<mode_t>(st.st_mode & 07777);
         } else {
