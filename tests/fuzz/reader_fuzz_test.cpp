@@ -111,8 +111,8 @@ void AddFixtures(std::vector<std::string>& pool, const std::string& folder,
                  const std::function<bool(const std::string&)>& take) {
     const fs::path dir = fs::path(QEX_FIXTURES) / folder;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.is_regular_file() && take(entry.path().filename().string()))
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.is_regular_file() && take(fs::relative(entry.path(), dir).string()))
             files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());  // the order of a folder listing varies
@@ -178,6 +178,7 @@ protected:
         Start(EditionId::QEX);
         TZelForm& z = *W().ZelForm;
         TEditForm& e = *W().EditForm;
+        const std::size_t texts = s.text.size(), inis = s.ini.size();
         int n = 0;
         for (ui::MenuItem* sample : {&z.SampleDataSet11, &z.SampleDataSet21, &z.SampleDataSet31}) {
             ui::App().Dispatch([&] { sample->Click(); });
@@ -202,8 +203,8 @@ protected:
             if (fs::exists(scratch_ / "qex.ini")) s.ini.push_back(ReadBytes(scratch_ / "qex.ini"));
             fs::remove(scratch_ / "qex.ini");
         }
-        ASSERT_GE(s.text.size(), 3u) << "the program's own text files were not written";
-        ASSERT_EQ(s.ini.size(), 3u);
+        ASSERT_GE(s.text.size(), texts + 3) << "the program's own text files were not written";
+        ASSERT_EQ(s.ini.size(), inis + 3);
     }
 
     const Seeds& GetSeeds() {
@@ -220,6 +221,7 @@ protected:
             AddFixtures(seeds.scanner, "imports",
                         [](const std::string& n) { return n.rfind("scanner", 0) == 0; });
             AddFixtures(seeds.ini, "settings", [](const std::string&) { return true; });
+            EXPECT_GE(seeds.ini.size(), 1u) << "no grade defaults fixtures found";
             MakeOwnFiles(seeds);
         }
         return seeds;
@@ -241,6 +243,9 @@ protected:
         // What is done before the state is taken, for commands that work on
         // what an earlier step put into the windows.
         std::function<void(const fs::path&, Rng&)> prepare;
+        // After some accepted files: Close && Analyze in the editor, the
+        // analysis, and the data file written back, on what the file brought.
+        bool analyse_after = false;
     };
 
     void Run(const std::string& name, Reader reader) {
@@ -295,6 +300,14 @@ protected:
                 was_refused = true;
                 error = ex.what();
             }
+            if (!was_refused && !stuck && reader.analyse_after && rng.OneIn(4)) {
+                ui::App().Dispatch([] {
+                    W().EditForm->btn_doneClick();
+                    if (ds().data_ready) W().ZelForm->Run1Click();
+                });
+                ui::App().Dispatch(
+                    [this] { WriteEditorDataFile((scratch_ / "written.qex").string()); });
+            }
             const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
             std::string fault;
             if (stuck)
@@ -329,6 +342,7 @@ protected:
         r.edition = edition;
         r.seeds = seeds;
         r.file_name = "case.qex";
+        r.analyse_after = true;
         r.run = [this, command](const fs::path& p) {
             AnswerOpen(p);
             (W().EditForm->*command).Click();
