@@ -71,6 +71,12 @@ int ItemWithUnconfirmedAlternatives() {
     return 0;
 }
 
+std::string UnconfirmedAlternativesMessage(int item) {
+    return "The key of item " + std::to_string(item) +
+           " has changed since its alternative correct answers were set: confirm them with "
+           "Options > Set Alternative Correct Answers... in the Data Editor, or code the item Y.";
+}
+
 CorrectTable CorrectTable::Build() {
     const DataSet& d = ds();
     CheckCounts(d);

@@ -46,6 +46,8 @@ std::vector<int> RawScoresInEntryOrder();
 // answer is the key it was confirmed with. 0 when every such item agrees.
 // Scoring it would credit the old key and the alternatives chosen for it.
 int ItemWithUnconfirmedAlternatives();
+// What to tell the user about such an item: how to confirm its answers.
+std::string UnconfirmedAlternativesMessage(int item);
 
 // The grade of a percentage under the grading scale in force, compared with
 // >= against the cut-offs from the best grade down: "P "/"F " on the

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/record_sorts.h"
+#include "analysis/scoring.h"
 #include "datafiles/right_wrong.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
@@ -21,6 +22,12 @@ RightWrongConversion ConvertEditorDataToRightWrong(TEditForm& f) {
     if (error) return RightWrongConversion::Invalid;
     DataSet& d = ds();
     if (d.right_wrong_data) return RightWrongConversion::AlreadyRightWrong;
+    // The 0/1 scores would credit an old key's alternatives, as the analysis
+    // refuses to.
+    if (const int item = ItemWithUnconfirmedAlternatives()) {
+        ui::ShowMessage(UnconfirmedAlternativesMessage(item));
+        return RightWrongConversion::Invalid;
+    }
     ScoreRightWrong(d);
     f.DataareRightWrongData1.SetChecked(true);
     f.MemoData.SetLines(DataLinesOfDataSet(d));

@@ -57,10 +57,7 @@ std::vector<AlternativeAnswerRow> AlternativeRows() {
     // An item whose key changed since its alternatives were confirmed would
     // be scored against the old key and the report would contradict itself.
     if (const int item = ItemWithUnconfirmedAlternatives()) {
-        throw AnalysisError("The key of item " + std::to_string(item) +
-                            " has changed since its alternative correct answers were set: confirm "
-                            "them with Options > Set Alternative Correct Answers... in the Data "
-                            "Editor, or code the item Y.");
+        throw AnalysisError(UnconfirmedAlternativesMessage(item));
     }
     return rows;
 }
@@ -95,8 +92,8 @@ void CheckDialogNumbers(const AnalysisInputs& in) {
     check(in.group_bottom_text, "Bottom percentage", groups);
 
     const DataSet& d = ds();
-    static const char* const kGradeNames[kGradeSlots] = {"A",  "A-", "B+", "B",  "B-", "C+",
-                                                         "C",  "C-", "D+", "D",  "D-"};
+    static const char* const kGradeNames[kGradeSlots] = {"A", "A-", "B+", "B", "B-", "C+",
+                                                         "C", "C-", "D+", "D", "D-"};
     const char* const grades = "Set Percentages for Grades (F2)";
     auto check_slot = [&](int slot) {
         const std::string grade = d.grades_pass_fail ? "Pass" : kGradeNames[slot - 1];

@@ -3,8 +3,6 @@
 // its shortcut and the field where it sits.
 #include <gtest/gtest.h>
 
-#include "program_test.h"
-
 #include <string>
 
 #include "dataset/data_set.h"
@@ -12,6 +10,7 @@
 #include "editor/grade_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
+#include "program_test.h"
 
 namespace qex {
 namespace {
@@ -72,9 +71,10 @@ TEST_F(AnalysisDialogTexts, ANonNumberNamesItsDialogShortcutAndField) {
     d.grades_pass_fail = true;
     grade.txt_gradeB.SetText("not read");
     grade.txt_gradeA.SetText("x");
-    EXPECT_EQ("The percentage for Pass in Options > Set Percentages for Grades (F2) is \"x\", not "
-              "a number. Correct it there and analyze again.",
-              AnalysisError());
+    EXPECT_EQ(
+        "The percentage for Pass in Options > Set Percentages for Grades (F2) is \"x\", not "
+        "a number. Correct it there and analyze again.",
+        AnalysisError());
 }
 
 }  // namespace

@@ -191,6 +191,21 @@ TEST_F(RightWrong, ZeroOneDataScoreAsTheRawDataDid) {
     EXPECT_EQ(ds().accepted_answers[2][1], 3);
 }
 
+// An item coded A whose key changed since its alternatives were confirmed is
+// not scored against them: the conversion refuses, as the analysis does.
+TEST_F(RightWrong, ConversionRefusesAlternativesOfAnOldKey) {
+    FillRawData();
+    Editor().txt_answer_key.SetText("12924");
+    Run([&] { Editor().ConvertDatatoRightWrongData1Click(); });
+    EXPECT_EQ(backend.TakeMessages(),
+              std::vector<std::string>{
+                  "The key of item 2 has changed since its alternative correct answers were set: "
+                  "confirm them with Options > Set Alternative Correct Answers... in the Data "
+                  "Editor, or code the item Y."});
+    EXPECT_FALSE(ds().right_wrong_data);
+    EXPECT_EQ(Editor().MemoData.Lines(), kRawLines);
+}
+
 // The fixed table of the built-in data set, by the figures it is known by.
 TEST_F(RightWrong, BuiltInDataSetHasItsFixedShape) {
     const std::vector<std::string> lines = BiserialExampleDataLines();
