@@ -19,6 +19,9 @@ std::unique_ptr<DataSet>& Instance() {
 DataSet& ds() { return *Instance(); }
 
 void SetDataSetDefaults() {
+    // The old set goes before the new one is made: two at once would double
+    // the program's memory for a moment.
+    Instance().reset();
     Instance() = std::make_unique<DataSet>();
     DataSet& d = ds();
     d.first_generation = true;

@@ -153,6 +153,7 @@ void Memo::Clear() { SetLines({}); }
 
 std::string Memo::Text() const {
     std::string out;
+    out.reserve(TextSize());
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (i > 0) out += "\r\n";
         out += lines_[i];
@@ -164,25 +165,24 @@ namespace {
 
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string cur;
-    bool any = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        any = true;
-        if (ch == '\r' || ch == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += ch;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.emplace_back(text, start);
+            return lines;
         }
+        lines.emplace_back(text, start, end - start);
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (any) lines.push_back(cur);
-    return lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
+    out.reserve(size);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) out += "\r\n";
         out += lines[i];
@@ -240,12 +240,30 @@ void Memo::AdjustRuns(std::size_t at, std::size_t removed, std::size_t inserted)
     runs_ = std::move(out);
 }
 
+std::size_t Memo::TextSize() const {
+    std::size_t size = 0;
+    for (const std::string& line : lines_) size += line.size();
+    return lines_.empty() ? 0 : size + 2 * (lines_.size() - 1);
+}
+
 void Memo::ClampSelection() {
-    const std::string text = Text();
+    // Measured on the lines: a data window holds a megabyte of text, and the
+    // selection is clamped at every move of the caret.
+    const std::size_t size = TextSize();
+    auto inside_break = [&](std::size_t pos) {
+        std::size_t end = 0;  // where line i ends in Text()
+        for (std::size_t i = 0; i + 1 < lines_.size(); ++i) {
+            end += lines_[i].size();
+            if (pos <= end) return false;
+            if (pos == end + 1) return true;
+            end += 2;
+        }
+        return false;
+    };
     auto fix = [&](std::size_t pos) {
-        pos = std::min(pos, text.size());
+        pos = std::min(pos, size);
         // Never between the CR and the LF of one line break.
-        if (pos > 0 && pos < text.size() && text[pos - 1] == '\r' && text[pos] == '\n') ++pos;
+        if (pos > 0 && pos < size && inside_break(pos)) ++pos;
         return pos;
     };
     const std::size_t start = fix(sel_start_);

@@ -214,6 +214,7 @@ public:
     void SetSelectionFont(const FontSpec& f);
 
 private:
+    std::size_t TextSize() const;  // Text().size(), without making the text
     void ClampSelection();
     void AdjustRuns(std::size_t at, std::size_t removed, std::size_t inserted);
     std::vector<std::string> lines_;
