@@ -2,50 +2,67 @@
 
 #include <bit>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace qex {
 
 namespace {
 
-struct Key {
-    std::uint64_t bits;
-    int precision;
-    int decimals;
-    char separator;
-    bool operator==(const Key&) const = default;
+// A direct-mapped table: a report writes the same few hundred values (scores,
+// percentages, band limits, proportions) tens of thousands of times. A slot
+// holds the last number that hashed to it; a generation of 0 is empty.
+struct Slot {
+    std::uint64_t bits = 0;
+    int precision = 0;
+    int decimals = 0;
+    char separator = 0;
+    unsigned generation = 0;
+    std::string text;
 };
 
-struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-        std::uint64_t h = k.bits * 0x9E3779B97F4A7C15ULL;
-        h ^= static_cast<std::uint64_t>(k.precision * 131 + k.decimals * 7 + k.separator) +
-             (h >> 29);
-        return static_cast<std::size_t>(h);
-    }
+constexpr std::size_t kSlots = 1 << 12;
+
+struct Table {
+    std::vector<Slot> slots = std::vector<Slot>(kSlots);
+    unsigned generation = 1;
 };
 
-// Bounded: a long run of distinct values starts the cache afresh.
-constexpr std::size_t kMaxCached = 1 << 14;
+Table& Numbers() {
+    static Table table;
+    return table;
+}
 
-std::unordered_map<Key, std::string, KeyHash>& Cache() {
-    static std::unordered_map<Key, std::string, KeyHash> cache;
-    return cache;
+std::size_t SlotOf(std::uint64_t bits, int precision, int decimals) {
+    std::uint64_t h = (bits ^ (bits >> 29)) * 0x9E3779B97F4A7C15ULL;
+    h ^= static_cast<std::uint64_t>(precision * 131 + decimals * 7);
+    return static_cast<std::size_t>((h >> 40) & (kSlots - 1));
 }
 
 }  // namespace
 
 void ForgetReportNumbers() {
-    Cache().clear();
+    Table& t = Numbers();
+    if (++t.generation == 0) {  // wrapped: every slot is stale anyway
+        for (Slot& s : t.slots) s.generation = 0;
+        t.generation = 1;
+    }
 }
 
 std::string CachedSignificant(double value, int precision, int decimals) {
-    auto& cache = Cache();
-    const Key key{std::bit_cast<std::uint64_t>(value), precision, decimals, DecimalSeparator()};
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    if (cache.size() >= kMaxCached) cache.clear();
-    return cache.emplace(key, FormatSignificant(value, precision, decimals)).first->second;
+    Table& t = Numbers();
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const char separator = DecimalSeparator();
+    Slot& s = t.slots[SlotOf(bits, precision, decimals)];
+    if (s.generation != t.generation || s.bits != bits || s.precision != precision ||
+        s.decimals != decimals || s.separator != separator) {
+        s.text = FormatSignificant(value, precision, decimals);
+        s.bits = bits;
+        s.precision = precision;
+        s.decimals = decimals;
+        s.separator = separator;
+        s.generation = t.generation;
+    }
+    return s.text;
 }
 
 }  // namespace qex

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "analysis/analysis_results.h"
-#include "analysis/record_sorts.h"
 #include "analysis/report_numbers.h"
 #include "analysis/report_text.h"
 #include "dataset/edition.h"
@@ -58,7 +57,10 @@ void WriteTextGraphs(ReportLines& out) {
     const int lo = static_cast<int>(std::trunc(r.min_score));
     const int hi = static_cast<int>(std::trunc(r.max_score));
 
-    SortExamineesByNumber();
+    // The graphs read only the counts per score, never the order of the
+    // records, and the next section sorts the examinees afresh: the sorts by
+    // number and by score this section once made are left out, as moving
+    // ten thousand records twice changed nothing anybody sees.
 
     // Examinees per raw score, 0 to 100.
     Array1<int, kMaxItems + 1> counts_by_score;  // index = score + 1
@@ -83,7 +85,6 @@ void WriteTextGraphs(ReportLines& out) {
         Notice("Bar Graph (not printed due to large number of cases)", out);
     }
 
-    SortExamineesByScore();
     out.push_back("");
 
     if (!limits || N < kStemLeafLimit) {
