@@ -179,6 +179,7 @@ void TTableForm::txt_num_contentChange() {
         enable_items(false);
         return;
     }
+    const int previous = d.num_content_areas;
     if (const auto v = TryStrToInt(txt_num_content.Text())) {
         d.num_content_areas = *v;
     } else {
@@ -195,6 +196,9 @@ void TTableForm::txt_num_contentChange() {
         }
         enable_items(false);
     } else if (n < 0 || n > kOldTableAreas) {
+        // A refused count is not kept: the window's close box would carry it
+        // into the analysis, which has room for four areas.
+        d.num_content_areas = previous;
         txt_num_content.SetText("");
         ui::ShowMessage(kOldCountMessage);
     } else {

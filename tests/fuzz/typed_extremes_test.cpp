@@ -4,6 +4,7 @@
 // data file without one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -77,6 +78,11 @@ struct Field {
     std::function<void()> afterwards;
     // A grid cell left empty holds no value, which is no error.
     bool empty_is_no_value = false;
+    // The field answers while it is typed into; `commit` may do nothing.
+    bool checked_while_typing = false;
+    EditionId edition = EditionId::QEX;
+    // A refused value stays where it was stored: go on in any case.
+    bool afterwards_always = false;
 };
 
 class TypedExtremes : public ::testing::Test {
@@ -92,9 +98,9 @@ protected:
         fs::remove_all(scratch_);
     }
 
-    void Start() {
+    void Start(EditionId edition = EditionId::QEX) {
         if (started_) ShutDownProgram();
-        StartProgram(EditionFor(EditionId::QEX));
+        StartProgram(EditionFor(edition));
         SetDecimalSeparator('.');
         ui::App().MainForm()->Show();
         started_ = true;
@@ -110,13 +116,13 @@ protected:
     void Check(const Field& f) {
         for (const Typed& t : TypedValues()) {
             SCOPED_TRACE(f.name + " <- \"" + t.text + "\"");
-            Start();
+            Start(f.edition);
             if (f.setup) ui::App().Dispatch(f.setup);
             backend_.messages.clear();
             ui::App().Dispatch([&] { f.type(t.text); });
             // Checks made while typing may speak; the field's own answer comes
             // with its command.
-            backend_.messages.clear();
+            if (!f.checked_while_typing) backend_.messages.clear();
             ui::App().Dispatch(f.commit);
             for (const auto& m : backend_.messages) EXPECT_FALSE(m.error) << m.text;
 
@@ -132,7 +138,11 @@ protected:
                 EXPECT_TRUE(Shown(f.not_a_number)) << "expected: " << f.not_a_number;
                 continue;
             }
-            EXPECT_FALSE(Shown(f.not_a_number));
+            // Some fields give one message for both.
+            if (std::find(f.range_messages.begin(), f.range_messages.end(), f.not_a_number) ==
+                f.range_messages.end()) {
+                EXPECT_FALSE(Shown(f.not_a_number));
+            }
             const std::optional<std::string> range = f.out_of_range(*value);
             for (const std::string& m : f.range_messages) {
                 if (range && m == *range) {
@@ -141,7 +151,7 @@ protected:
                     EXPECT_FALSE(Shown(m)) << "not expected: " << m;
                 }
             }
-            if (!range && f.afterwards) {
+            if ((!range || f.afterwards_always) && f.afterwards) {
                 backend_.messages.clear();
                 ui::App().Dispatch(f.afterwards);
             }
@@ -403,6 +413,29 @@ TEST_F(TypedExtremes, TableOfSpecificationsGrid) {
            {level_range},
            [this] { AnalyseAndSave(); },
            true});
+}
+
+// The older table window of the 3.3.0 program takes the number of content
+// areas in an edit that is checked as it is typed.
+TEST_F(TypedExtremes, OlderTableWindowAreaCount) {
+    const std::string message = "Number of CONTENT AREAS must be an integer between 2 and 4";
+    Field f{"content areas (3.3.0)",
+            true,
+            SmallDataSet,
+            [](const std::string& s) { Type(W().TableForm->txt_num_content, s); },
+            [] {},
+            message,
+            Between(0, 4, message),
+            {message},
+            [this] {
+                W().EditForm->btn_doneClick();
+                AnalyseAndSave();
+            }};
+    f.checked_while_typing = true;
+    f.empty_is_no_value = true;
+    f.afterwards_always = true;
+    f.edition = EditionId::QEX330;
+    Check(f);
 }
 
 }  // namespace
