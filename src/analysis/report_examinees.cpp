@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "analysis/analysis_results.h"
 #include "analysis/incomplete_beta.h"
@@ -37,23 +38,51 @@ double TwoSidedTail(double zn) {
     return IncompleteBeta(5000, 0.5, x);
 }
 
+// The walk of NormalizedZ from 0 in steps of 0.01, one direction: the grid
+// points and their probabilities. Every row of every frequency table walks the
+// same grid, and each point costs an incomplete beta, so the points are kept.
+struct NormalWalk {
+    std::vector<double> z, p;
+};
+
+// Point i of the walk (0-based), made when first reached exactly as the walk
+// makes it: z from the previous point plus the step, then its probability.
+template <class Probability>
+void Reach(NormalWalk& w, std::size_t i, ext step, Probability probability) {
+    while (w.z.size() <= i) {
+        const double previous = w.z.empty() ? 0.0 : w.z.back();
+        const double zn = Store(previous + step);
+        w.z.push_back(zn);
+        w.p.push_back(probability(zn));
+    }
+}
+
 }  // namespace
 
 double NormalizedZ(int percentile_rank, double z) {
     constexpr ext kStep = 0.01L;
+    static NormalWalk up, down;
     const double t = Store(static_cast<ext>(percentile_rank) / 100);
     double zn = 0.0;
     double p = 0.5;
+    std::size_t i = 0;
     if (z > 0) {
         while (t > p) {
-            zn = Store(zn + kStep);
-            p = Store(1.0L - static_cast<ext>(TwoSidedTail(zn)) / 2);
+            Reach(up, i, kStep, [](double x) {
+                return Store(1.0L - static_cast<ext>(TwoSidedTail(x)) / 2);
+            });
+            zn = up.z[i];
+            p = up.p[i];
+            ++i;
         }
         zn = Store(zn - kStep);
     } else {
         while (t < p) {
-            zn = Store(zn - kStep);
-            p = Store(static_cast<ext>(TwoSidedTail(zn)) / 2);
+            Reach(down, i, -kStep,
+                  [](double x) { return Store(static_cast<ext>(TwoSidedTail(x)) / 2); });
+            zn = down.z[i];
+            p = down.p[i];
+            ++i;
         }
         zn = Store(zn + kStep);
     }
