@@ -173,6 +173,18 @@ protected:
 
     static void SampleOne() { W().ZelForm->SampleDataSet11.Click(); }
 
+    // The small data set, accepted by the editor.
+    static void LoadedData() {
+        SmallDataSet();
+        W().EditForm->BitBtn1Click();
+    }
+
+    // What the editor holds, through Close && Analyze, the analysis and the data file.
+    void AcceptAndAnalyse() {
+        ui::App().Dispatch([] { W().EditForm->btn_doneClick(); });
+        AnalyseAndSave();
+    }
+
     // The analysis and the data file, after a value went into the data set.
     void AnalyseAndSave() {
         ui::App().Dispatch([] { W().ZelForm->Run1Click(); });
@@ -273,22 +285,22 @@ TEST_F(TypedExtremes, GradingAndGroupPercentages) {
     auto group_ok = [] { W().DiscForm->BitBtn1Click(); };
     Check({"upper group",
            false,
-           nullptr,
+           LoadedData,
            [](const std::string& s) { Type(W().DiscForm->txt_disc_top, s); },
            group_ok,
            not_number,
            Between(0, 100, range),
            {range},
-           nullptr});
+           [this] { AnalyseAndSave(); }});
     Check({"lower group",
            false,
-           nullptr,
+           LoadedData,
            [](const std::string& s) { Type(W().DiscForm->txt_disc_bottom, s); },
            group_ok,
            not_number,
            Between(0, 100, range),
            {range},
-           nullptr});
+           [this] { AnalyseAndSave(); }});
 }
 
 TEST_F(TypedExtremes, Generator) {
@@ -308,7 +320,7 @@ TEST_F(TypedExtremes, Generator) {
            "Number of Cases must be an integer",
            Between(1, 9999, cases_range),
            {cases_range},
-           nullptr});
+           [this] { AcceptAndAnalyse(); }});
     const std::string items_range = "Number of Items must be between 1 and 100";
     Check({"generator items",
            true,
@@ -318,7 +330,7 @@ TEST_F(TypedExtremes, Generator) {
            "Number of Items must be an integer",
            Between(1, 100, items_range),
            {items_range},
-           nullptr});
+           [this] { AcceptAndAnalyse(); }});
     Check({"generator seed",
            false,
            defaults,
@@ -327,7 +339,7 @@ TEST_F(TypedExtremes, Generator) {
            "Seed must be a numeric value",
            [](long double) { return std::nullopt; },
            {},
-           nullptr});
+           [this] { AcceptAndAnalyse(); }});
 }
 
 TEST_F(TypedExtremes, SpearmanBrown) {
