@@ -29,6 +29,35 @@ double UpperStep(double z, ext step) {
     return Store(ext{z} + step);
 }
 
+// The first, coarse stage of every search walks the same grid from 0 in
+// steps of 0.01 (one direction per sign), and each point costs an incomplete
+// beta: the points and their probabilities are kept, made exactly as the walk
+// makes them.
+struct CoarseWalk {
+    std::vector<double> z, P;
+};
+
+CoarseWalk& CoarseUp() {
+    static CoarseWalk walk;
+    return walk;
+}
+
+CoarseWalk& CoarseDown() {
+    static CoarseWalk walk;
+    return walk;
+}
+
+const CoarseWalk& Reach(bool upward, std::size_t i) {
+    CoarseWalk& w = upward ? CoarseUp() : CoarseDown();
+    while (w.z.size() <= i) {
+        const double previous = w.z.empty() ? 0.0 : w.z.back();
+        const double z = upward ? UpperStep(previous, 0.01L) : Store(ext{previous} - 0.01L);
+        w.z.push_back(z);
+        w.P.push_back(upward ? Store(1.0L - ext{TwoTail(z)} / 2) : Store(ext{TwoTail(z)} / 2));
+    }
+    return w;
+}
+
 double SearchDeviate(double p) {
     // The step sizes are the extended values nearest these decimals; z and P
     // are stored after every step, so z carries the rounding of the sums.
@@ -37,11 +66,14 @@ double SearchDeviate(double p) {
     double P;
     if (p > 0.5) {
         P = 0.0;
-        for (int s = 0; s < 3; ++s) {
-            if (s > 0) {
-                z = Store(ext{z} - steps[s - 1]);
-                P = Store(1.0L - ext{TwoTail(z)} / 2);
-            }
+        for (std::size_t i = 0; p > P; ++i) {
+            const CoarseWalk& w = Reach(true, i);
+            z = w.z[i];
+            P = w.P[i];
+        }
+        for (int s = 1; s < 3; ++s) {
+            z = Store(ext{z} - steps[s - 1]);
+            P = Store(1.0L - ext{TwoTail(z)} / 2);
             while (p > P) {
                 z = UpperStep(z, steps[s]);
                 P = Store(1.0L - ext{TwoTail(z)} / 2);
@@ -51,11 +83,14 @@ double SearchDeviate(double p) {
     }
     if (p == 0.5) return 0.0;
     P = 0.5;
-    for (int s = 0; s < 3; ++s) {
-        if (s > 0) {
-            z = Store(ext{z} + steps[s - 1]);
-            P = Store(ext{TwoTail(z)} / 2);
-        }
+    for (std::size_t i = 0; p < P; ++i) {
+        const CoarseWalk& w = Reach(false, i);
+        z = w.z[i];
+        P = w.P[i];
+    }
+    for (int s = 1; s < 3; ++s) {
+        z = Store(ext{z} + steps[s - 1]);
+        P = Store(ext{TwoTail(z)} / 2);
         while (p < P) {
             z = Store(ext{z} - steps[s]);
             P = Store(ext{TwoTail(z)} / 2);
@@ -94,6 +129,8 @@ static std::unordered_map<double, double>& KnownDeviates() {
 
 void ForgetNormalDeviates() {
     KnownDeviates().clear();
+    CoarseUp() = {};
+    CoarseDown() = {};
 }
 
 double NormalDeviate(double p) {
