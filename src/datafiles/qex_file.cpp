@@ -210,16 +210,12 @@ GradingBlock ReadGradingBlock(DataFileReader& r) {
     // Any integer is taken; a count other than 0, 2, 5 or 12 has no value lines.
     g.count = r.Count("the number of grade categories", std::numeric_limits<int>::min(),
                       std::numeric_limits<int>::max());
+    // The values are the grading dialog's texts as they stood, which a Cancel
+    // may have left as no number: they go back into the edits as typed, and
+    // the dialog's OK says what is wrong with them, so the rest of the file
+    // still loads.
     const int n = GradeValueLineCount(g.count);
-    for (int i = 0; i < n; ++i) {
-        const std::string v = r.Value("a grade percentage");
-        if (!TryStrToFloat(v)) {
-            r.Fail("line " + std::to_string(r.LineNumber()) +
-                   " should hold a grade percentage from its 17th character on, but holds " +
-                   Quoted(v));
-        }
-        g.values.push_back(v);
-    }
+    for (int i = 0; i < n; ++i) g.values.push_back(r.Value("a grade percentage"));
     return g;
 }
 

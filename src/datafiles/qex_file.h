@@ -94,8 +94,8 @@ struct GradingBlock {
 // Number of value lines after a "# Grades" count: 1, 4, 11, or 0.
 int GradeValueLineCount(int count);
 
-// Reads the block; every value must be a number (the grading dialog's own
-// notation), or the file is damaged.
+// Reads the block. A value is taken as text, number or not, as the grading
+// dialog's edit held it; only a missing line damages the block.
 GradingBlock ReadGradingBlock(DataFileReader& r);
 
 // One row of the alternative-answer grid as the file holds it.
@@ -184,7 +184,7 @@ std::string FormatQexFile(const QexFile& f);
 // table item lines when it has one; the "# Examinees" and "# Items" values
 // then need not be counts. Throws DataFileError when the file is damaged:
 // a count that is no integer or lies outside `limits` (also a negative one),
-// a grade value that is no number, a missing line, an "Item #" value that is
+// a missing line, an "Item #" value that is
 // no item number, or an answers line without "*" or a digit at one of the
 // characters 17, 19, .., 33. Nothing partial is returned.
 QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits = {});

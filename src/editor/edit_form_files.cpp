@@ -180,8 +180,11 @@ void PutGrading(const GradingBlock& b) {
     const std::vector<int> slots = GradeSlots(b.count);
     for (std::size_t i = 0; i < slots.size() && i < b.values.size(); ++i) {
         g.SlotEdit(slots[i]).SetText(b.values[i]);
-        // The reader checked that every value is a number.
-        d.grade_cutoffs[slots[i]] = static_cast<double>(StrToFloat(b.values[i]));
+        // A text that is no number keeps the slot's value, as the dialog's OK
+        // does, which then reports the text as if it had been typed.
+        if (const auto v = TryStrToFloat(b.values[i])) {
+            d.grade_cutoffs[slots[i]] = static_cast<double>(*v);
+        }
     }
     g.btn_grade_OKClick();
 }

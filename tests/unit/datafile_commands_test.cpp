@@ -505,5 +505,88 @@ TEST_F(DataFileCommands, OlderProgramSavesAndOpensTheOlderLayout) {
     EXPECT_EQ(ReadBytes(dir / "old.qex"), ReadBytes(dir / "again.qex"));
 }
 
+// A percentage that is no number, left in the group or grading dialog by a
+// Cancel, is saved as typed. The file opens again with all its data, and the
+// dialog's OK, which the load runs, reports the text as when it is typed: in a
+// fresh program the grading slot is still unset, so the range and order
+// messages follow the numeric one.
+TEST_F(DataFileCommands, DialogTextsThatAreNoNumbersOpenAgainAsTyped) {
+    const std::string numeric = "Percentage must be a numeric value between 0-100";
+    const std::string range = "Percentage must be between 0 and 100";
+    struct Case {
+        const char* name;
+        ui::Edit& (*edit)();
+        const char* text;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"grade C", []() -> ui::Edit& { return W().GradeForm->txt_gradeC; }, "7O",
+         {numeric, range, "Grades are not in numerical order (check the Percentage for C or D)"}},
+        {"grade A empty", []() -> ui::Edit& { return W().GradeForm->txt_gradeA; }, "",
+         {numeric, range, "Grades are not in numerical order (check the Percentage for A or B)"}},
+        {"upper group", []() -> ui::Edit& { return W().DiscForm->txt_disc_top; }, "abc", {numeric}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeFullDataSet();
+        c.edit().SetText(c.text);
+        Save(dir / "kept.qex");
+        const std::string saved = ReadBytes(dir / "kept.qex");
+        Restart(EditionId::QEX);
+        backend.answers.push_back(
+            {ui::HeadlessBackend::AnswerKind::Open, (dir / "kept.qex").string(), true});
+        backend.messages.clear();
+        ui::App().Dispatch([] { W().EditForm->Open1Click(); });
+        std::vector<std::string> shown;
+        for (const auto& m : backend.messages) shown.push_back((m.error ? "error: " : "") + m.text);
+        EXPECT_EQ(c.messages, shown);
+        backend.messages.clear();
+        EXPECT_EQ(c.text, c.edit().Text());
+        EXPECT_EQ((std::vector<std::string>{"AB0112345", "CD0232341", "EF0321349"}),
+                  Editor().MemoData.Lines());
+        EXPECT_EQ(4, ds().accepted_answers[5][3]);
+        EXPECT_EQ("Decimals", W().TableForm->txt_content2.Text());
+        // Saved again, the file is the same.
+        backend.answers.push_back(
+            {ui::HeadlessBackend::AnswerKind::Save, (dir / "again.qex").string(), true});
+        ui::App().Dispatch([] { W().EditForm->Save1Click(); });
+        EXPECT_TRUE(backend.messages.empty());
+        EXPECT_EQ(saved, ReadBytes(dir / "again.qex"));
+        Restart(EditionId::QEX);
+    }
+
+    // The older layout of the 3.3.0 program holds the grading block alike.
+    Restart(EditionId::QEX330);
+    TEditForm& e = Editor();
+    e.txt_cases.SetText("2");
+    e.txt_items.SetText("4");
+    e.txt_label_length.SetText("2");
+    e.txt_answer_key.SetText("1234");
+    e.txt_options.SetText("4444");
+    e.MemoData.SetLines({"S11234", "S21238"});
+    TGradeForm& g = *W().GradeForm;
+    g.rdo_grade12.SetChecked(true);
+    g.btn_defaultsClick();
+    g.btn_grade_OKClick();
+    g.txt_gradeBm.SetText("x");
+    Save(dir / "old.qex");
+    Restart(EditionId::QEX330);
+    backend.answers.push_back(
+        {ui::HeadlessBackend::AnswerKind::Open, (dir / "old.qex").string(), true});
+    backend.messages.clear();
+    ui::App().Dispatch([] { W().EditForm->Open1Click(); });
+    std::vector<std::string> shown;
+    for (const auto& m : backend.messages) shown.push_back((m.error ? "error: " : "") + m.text);
+    EXPECT_EQ((std::vector<std::string>{
+                  numeric, range,
+                  "Grades are not in numerical order (check the Percentage for B- or C+)"}),
+              shown);
+    backend.messages.clear();
+    EXPECT_EQ("x", W().GradeForm->txt_gradeBm.Text());
+    EXPECT_EQ("61", W().GradeForm->txt_gradeDm.Text());
+    EXPECT_EQ(61.0, ds().grade_cutoffs[11]);
+    EXPECT_EQ((std::vector<std::string>{"S11234", "S21238"}), Editor().MemoData.Lines());
+}
+
 }  // namespace
 }  // namespace qex

@@ -170,6 +170,17 @@ TEST(QexFileLayout, UnknownGradeCountReadsNoValueLines) {
     ASSERT_EQ(1u, f.rounds.size());
 }
 
+// Grade values are the grading dialog's texts, kept as they were typed, a
+// number or not; the blocks after them read as usual.
+TEST(QexFileLayout, GradeValuesAreReadAsTyped) {
+    const QexFile f = ParseQexFile(
+        Head() + CrLf({"# Grades      = 5", "A             = abc", "B             = ",
+                       "C             =  70", "D             = 6O"}) +
+        kNoSettings);
+    EXPECT_EQ((GradingBlock{5, {"abc", "", " 70", "6O"}}), f.grading);
+    ASSERT_EQ(1u, f.rounds.size());
+}
+
 TEST(QexFileLayout, ReadsAlternativeCellsAtEveryOtherCharacter) {
     const QexFile f = ParseQexFile(
         Head() +
@@ -254,8 +265,6 @@ TEST(QexFileLayout, DamagedFilesAreRefusedNamingTheLine) {
          "the file ends after line 2, where the number of examinees should follow"},
         {"data lines cut short", Head("5"), 15, "where data line 3 of 5 should follow"},
         {"no grading block", Head(), 15, "the number of grade categories"},
-        {"grade value not a number", Head() + CrLf({"# Grades      = 2", "Pass          = abc"}),
-         16, "should hold a grade percentage"},
         {"grade values cut short", Head() + CrLf({"# Grades      = 5", "A             = 90"}), 17,
          "a grade percentage should follow"},
         {"alternatives count out of range", Head() + grades + CrLf({"#Alternatives = 101"}), 16,
