@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/analysis_results.h"
+#include "analysis/byte_sums.h"
 #include "analysis/incomplete_beta.h"
 #include "analysis/number_format.h"
 #include "analysis/numerics.h"
@@ -187,25 +188,19 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
     }
 
     for (int j = 1; j <= n; ++j) d.items[j].high_correct = d.items[j].low_correct = 0;
-    // Per examinee in entry order: 1 in the upper group, 2 in the lower.
-    std::vector<std::uint8_t> group(static_cast<std::size_t>(N), 0);
+    // Per examinee in entry order: 1 in the upper (lower) group, else 0.
+    std::vector<std::uint8_t> in_high(static_cast<std::size_t>(N), 0), in_low(in_high);
     for (int e = 1; e <= N; ++e) {
         const int s = d.examinees[e].raw_score;
-        group[static_cast<std::size_t>(e - 1)] = static_cast<std::uint8_t>(
-            (s >= r.high_group_cut ? 1 : 0) | (s <= r.low_group_cut ? 2 : 0));
+        in_high[static_cast<std::size_t>(e - 1)] = s >= r.high_group_cut ? 1 : 0;
+        in_low[static_cast<std::size_t>(e - 1)] = s <= r.low_group_cut ? 1 : 0;
     }
     for (int j = 1; j <= n; ++j) {
         Item_Record& item = d.items[j];
         if (item.included != 1) continue;
-        const std::uint8_t* column = correct.Column(j);
-        int high = 0, low = 0;
-        for (std::size_t e = 0; e < group.size(); ++e) {
-            const int in = column[e] * group[e];  // column holds 0 or 1
-            high += in & 1;
-            low += in >> 1;
-        }
-        item.high_correct = high;
-        item.low_correct = low;
+        const std::uint8_t* column = correct.Column(j);  // 0 or 1 per examinee
+        item.high_correct = static_cast<int>(SumOfBothBits(column, in_high.data(), in_high.size()));
+        item.low_correct = static_cast<int>(SumOfBothBits(column, in_low.data(), in_low.size()));
         item.high_proportion = Store(ext{static_cast<ext>(item.high_correct)} / r.high_group_size);
         item.low_proportion = Store(ext{static_cast<ext>(item.low_correct)} / r.low_group_size);
         item.discrimination = Store(ext{item.high_proportion} - item.low_proportion);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/analysis_results.h"
+#include "analysis/byte_sums.h"
 #include "analysis/numerics.h"
 #include "analysis/record_sorts.h"
 #include "dataset/data_set.h"
@@ -88,8 +89,7 @@ void ComputeItemDifficulty(const CorrectTable& correct) {
         Item_Record& item = d.items[j];
         if (item.included != 1) continue;
         const std::uint8_t* column = correct.Column(j);
-        int count = 0;
-        for (int e = 0; e < N; ++e) count += column[e];
+        const int count = static_cast<int>(SumOfBits(column, static_cast<std::size_t>(N)));
         item.num_correct = count;
         item.difficulty = Store(ext{static_cast<ext>(count)} / N);
     }
