@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
 #include "dataset/data_set.h"
+#include "dataset/text_convert.h"
 #include "dataset/utf8_text.h"
 
 namespace qex {
@@ -75,6 +77,24 @@ std::string UnconfirmedAlternativesMessage(int item) {
     return "The key of item " + std::to_string(item) +
            " has changed since its alternative correct answers were set: confirm them with "
            "Options > Set Alternative Correct Answers... in the Data Editor, or code the item Y.";
+}
+
+std::array<std::string, 11> GridRowAsScored(const std::array<std::string, 11>& row) {
+    const DataSet& d = ds();
+    const std::optional<int> item = TryStrToInt(row[0]);
+    if (!item || *item < 1 || *item > std::min(d.num_items, kMaxItems)) return row;
+    const auto& accepted = d.accepted_answers[*item];
+    std::array<std::string, 11> out = row;
+    for (int slot = 1; slot <= kMaxAccepted; ++slot) {
+        std::string& cell = out[static_cast<std::size_t>(slot + 1)];
+        const int answer = accepted[slot];
+        const std::optional<int> shown = TryStrToInt(cell);
+        // A text that is no number was never accepted: it stays for the
+        // writers that refuse it.
+        if (shown == answer || (!shown && !cell.empty())) continue;
+        cell = slot > 1 && answer == accepted[1] ? std::string() : std::to_string(answer);
+    }
+    return out;
 }
 
 CorrectTable CorrectTable::Build() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,6 +49,16 @@ std::vector<int> RawScoresInEntryOrder();
 int ItemWithUnconfirmedAlternatives();
 // What to tell the user about such an item: how to confirm its answers.
 std::string UnconfirmedAlternativesMessage(int item);
+
+// A row of the alternative-answer grid (column 0 the item number, 2 the key,
+// 3 to 10 the 2nd to 9th correct answers, "" for an empty cell) as its item
+// is scored now, for the lists of alternative answers: the accepted answers
+// of the item, a cell kept as the grid shows it where it holds that answer,
+// and empty where the slot holds the key again. The grid can show answers not
+// in force: a conversion to right/wrong data scores every item against 1, and
+// opening the dialog and cancelling it leaves the key alone. A cell that is
+// no number stays as it is, and so does a row whose column 0 names no item.
+std::array<std::string, 11> GridRowAsScored(const std::array<std::string, 11>& row);
 
 // The grade of a percentage under the grading scale in force, compared with
 // >= against the cut-offs from the best grade down: "P "/"F " on the

@@ -52,7 +52,8 @@ std::vector<AlternativeAnswerRow> AlternativeRows() {
                 "them with Options > Set Alternative Correct Answers... in the Data Editor, or "
                 "code those items Y.");
         }
-        rows.push_back(row);
+        // The report lists the answers the item is scored against.
+        rows.push_back(GridRowAsScored(row));
     }
     // An item whose key changed since its alternatives were confirmed would
     // be scored against the old key and the report would contradict itself.

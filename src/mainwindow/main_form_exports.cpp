@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "analysis/scoring.h"
 #include "datafiles/output_files.h"
 #include "datafiles/stats_exports.h"
 #include "dataset/data_set.h"
@@ -36,7 +37,8 @@ std::vector<AltGridRow> AlternativeGridRows() {
         for (std::size_t col = 0; col < cells.size(); ++col) {
             cells[col] = grid->Cell(static_cast<int>(col), row);
         }
-        rows.push_back(cells);
+        // The answers the exported data are scored against.
+        rows.push_back(GridRowAsScored(cells));
     }
     return rows;
 }

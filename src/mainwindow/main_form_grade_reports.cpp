@@ -4,6 +4,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/grade_report_text.h"
+#include "analysis/scoring.h"
 #include "datafiles/output_files.h"
 #include "datafiles/results_file.h"
 #include "dataset/data_set.h"
@@ -41,7 +42,8 @@ GradeReportInputs ReadReportInputs() {
             for (std::size_t col = 0; col < cells.size(); ++col) {
                 cells[col] = grid->Cell(static_cast<int>(col), row);
             }
-            in.alternative_rows.push_back(cells);
+            // Listed as the reports credit the answers.
+            in.alternative_rows.push_back(GridRowAsScored(cells));
         }
     }
     return in;
