@@ -261,6 +261,28 @@ void BM_QtScrollFullResultsJump(benchmark::State& state) { ScrollFullResults(sta
 BENCHMARK(BM_QtScrollFullResultsPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtScrollFullResultsJump)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// From nothing to the main window drawn on the screen, waiting for its first
+// command (the application object itself exists already).
+void BM_QtProgramReady(benchmark::State& state) {
+    delete g_program;  // the shared program, if the benchmarks before made it
+    g_program = nullptr;
+    for (auto _ : state) {
+        qex::QtBackend backend;
+        qex::ui::App().SetBackend(&backend);
+        QElapsedTimer clock;
+        clock.start();
+        qex::ui::Form& main = qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));
+        qex::FormView& view = qex::ViewOf(main);
+        view.show();
+        Settle(view);
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+        qex::DiscardAllViews();
+        qex::ShutDownProgram();
+        qex::ui::App().SetBackend(nullptr);
+    }
+}
+BENCHMARK(BM_QtProgramReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 }  // namespace
 
 int main(int argc, char** argv) {
