@@ -23,10 +23,20 @@ constexpr BandPrefix kPrefixB{"  ( ", "  (", " (", 99.99};
 constexpr BandPrefix kPrefixC{"  ", " ", "", 100.0};
 constexpr BandPrefix kPrefixD{"  ", " ", "", 99.99};
 
-std::string Band(const BandPrefix& prefix, double value) {
-    const char* pad =
-        value < 9.99 ? prefix.small : (value < prefix.middle ? prefix.medium : prefix.large);
-    return pad + ReportFixed(value, 1);
+// Appends the limit with its prefix; the lines of ten thousand examinees are
+// built in place rather than from joined pieces.
+void AppendBand(std::string& line, const BandPrefix& prefix, double value) {
+    line += value < 9.99 ? prefix.small : (value < prefix.middle ? prefix.medium : prefix.large);
+    line += ReportFixed(value, 1);
+}
+
+// lower "-" upper, then `close`.
+void AppendBandPair(std::string& line, const BandPrefix& lower_prefix, double lower,
+                    const BandPrefix& upper_prefix, double upper, const char* close) {
+    AppendBand(line, lower_prefix, lower);
+    line += '-';
+    AppendBand(line, upper_prefix, upper);
+    line += close;
 }
 
 std::string HeadingLine1(const DataSet& d, const ReportLayout& layout) {
@@ -81,39 +91,48 @@ std::string HeadingLine3(const DataSet& d, const ReportLayout& layout) {
 }
 
 std::string ExamineeLine(const DataSet& d, const Case_Record& c, const ReportLayout& layout) {
-    std::string line = c.label;
-    line += (c.raw_score < 10 ? Spaces(4) : (c.raw_score < 100 ? Spaces(3) : Spaces(2))) +
-            FormatInt(c.raw_score);
+    std::string line;
+    line.reserve(c.label.size() + 96);
+    line += c.label;
+    line.append(c.raw_score < 10 ? 4 : (c.raw_score < 100 ? 3 : 2), ' ');
+    line += FormatInt(c.raw_score);
     const double pct = c.percent_score;
-    line += (pct < 10 ? Spaces(4) : (pct <= 99.99 ? Spaces(3) : Spaces(2))) + ReportFixed(pct, 2) +
-            "% ";
+    line.append(pct < 10 ? 4 : (pct <= 99.99 ? 3 : 2), ' ');
+    line += ReportFixed(pct, 2);
+    line += "% ";
     if (d.grades_none) {
-        line += Spaces(5);
+        line.append(5, ' ');
     } else if (d.grades_pass_fail) {
         line += c.grade == "P " ? " Pass" : "  F  ";
     } else {
-        line += "  " + c.grade + " ";
+        line += "  ";
+        line += c.grade;
+        line += ' ';
     }
     if (d.show_letter_grades) {
         if (layout.old_letter_band_headings) {
             // Both 68% bands under their headings, then the letters.
-            line += Band(kPrefixB, c.band68_lower) + "-" + Band(kPrefixD, c.band68_upper) + ") ";
-            line += Band(kPrefixB, c.band68_lower_percent) + "-" +
-                    Band(kPrefixC, c.band68_upper_percent) + ") ";
+            AppendBandPair(line, kPrefixB, c.band68_lower, kPrefixD, c.band68_upper, ") ");
+            AppendBandPair(line, kPrefixB, c.band68_lower_percent, kPrefixC,
+                           c.band68_upper_percent, ") ");
         } else {
-            line += Band(kPrefixA, c.band68_lower) + "-" + Band(kPrefixC, c.band68_upper) + ")";
-            line += Band(kPrefixA, c.band68_lower_percent) + "-" +
-                    Band(kPrefixC, c.band68_upper_percent) + ")";
+            AppendBandPair(line, kPrefixA, c.band68_lower, kPrefixC, c.band68_upper, ")");
+            AppendBandPair(line, kPrefixA, c.band68_lower_percent, kPrefixC,
+                           c.band68_upper_percent, ")");
         }
-        line += "  (" + c.band68_lower_grade + ", " + c.band68_upper_grade + ")";
+        line += "  (";
+        line += c.band68_lower_grade;
+        line += ", ";
+        line += c.band68_upper_grade;
+        line += ')';
     } else if (d.use_raw) {
-        line += Band(kPrefixB, c.band68_lower) + "-" + Band(kPrefixD, c.band68_upper) + ") ";
-        line += Band(kPrefixB, c.band95_lower) + "-" + Band(kPrefixD, c.band95_upper) + ") ";
+        AppendBandPair(line, kPrefixB, c.band68_lower, kPrefixD, c.band68_upper, ") ");
+        AppendBandPair(line, kPrefixB, c.band95_lower, kPrefixD, c.band95_upper, ") ");
     } else {
-        line += Band(kPrefixB, c.band68_lower_percent) + "-" +
-                Band(kPrefixC, c.band68_upper_percent) + ") ";
-        line += Band(kPrefixA, c.band95_lower_percent) + "-" +
-                Band(kPrefixC, c.band95_upper_percent) + ") ";
+        AppendBandPair(line, kPrefixB, c.band68_lower_percent, kPrefixC, c.band68_upper_percent,
+                       ") ");
+        AppendBandPair(line, kPrefixA, c.band95_lower_percent, kPrefixC, c.band95_upper_percent,
+                       ") ");
     }
     return line;
 }
