@@ -5,12 +5,15 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"
+#include "editor/edit_form_files.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
@@ -105,6 +108,33 @@ void BM_WholeHeadlessJob(benchmark::State& state) {
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_WholeHeadlessJob)->Unit(benchmark::kMillisecond);
+
+// Opening a data file of 9999 x 100 into the data editor (read, parsed, its
+// fields and data window filled), from a file the editor wrote.
+void BM_OpenLargestDataFile(benchmark::State& state) {
+    const LargestData& data = Largest();
+    qex::ui::HeadlessBackend backend;
+    qex::ui::App().SetBackend(&backend);
+    qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));
+    qex::TEditForm& editor = *qex::W().EditForm;
+    editor.txt_title.SetText("Benchmark");
+    editor.txt_cases.SetText("9999");
+    editor.txt_items.SetText("100");
+    editor.txt_label_length.SetText("5");
+    editor.txt_answer_key.SetText(data.key);
+    editor.MemoData.SetText(data.text);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "qex_bench_largest.qex").string();
+    qex::WriteEditorDataFile(path, qex::DataFileLayout::Qex);
+    for (auto _ : state) {
+        qex::OpenDataFile(path, qex::DataFileLayout::Qex);
+        if (editor.MemoData.Lines().size() != 9999) state.SkipWithError("lines lost");
+    }
+    std::remove(path.c_str());
+    qex::ShutDownProgram();
+    qex::ui::App().SetBackend(nullptr);
+}
+BENCHMARK(BM_OpenLargestDataFile)->Unit(benchmark::kMillisecond);
 
 // From nothing to the main window waiting for its first command.
 void BM_ProgramReady(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "dataset/data_set.h"
@@ -291,7 +292,7 @@ void ShowTableInOlderWindow() {
     }
 }
 
-void PutQexFile(const QexFile& f, const std::string& path) {
+void PutQexFile(QexFile f, const std::string& path) {
     DataSet& d = ds();
     TEditForm& e = *W().EditForm;
     TDiscForm& disc = *W().DiscForm;
@@ -313,7 +314,7 @@ void PutQexFile(const QexFile& f, const std::string& path) {
     disc.txt_disc_bottom.SetText(f.low_group);
     // The load goes on whatever the group dialog reports.
     disc.BitBtn1Click();
-    e.MemoData.SetLines(f.data_lines);
+    e.MemoData.SetLines(std::move(f.data_lines));  // ten thousand lines: moved, not copied
     PutGrading(f.grading);
     for (const SettingsRound& s : f.rounds) {
         PutAlternatives(s);
@@ -323,7 +324,7 @@ void PutQexFile(const QexFile& f, const std::string& path) {
     ShowTableInWindow();
 }
 
-void PutQex330File(const Qex330File& f, const std::string& path) {
+void PutQex330File(Qex330File f, const std::string& path) {
     DataSet& d = ds();
     TEditForm& e = *W().EditForm;
     const bool older_window = CurrentEdition().has_old_table_window;
@@ -340,7 +341,7 @@ void PutQex330File(const Qex330File& f, const std::string& path) {
     e.txt_answer_key.SetText(f.answer_key);
     e.txt_options.SetText(f.options);
     e.txt_include.SetText(f.include);
-    e.MemoData.SetLines(f.data_lines);
+    e.MemoData.SetLines(std::move(f.data_lines));  // ten thousand lines: moved, not copied
     PutGrading(f.grading);
     const std::size_t name_length = older_window ? kOldTableNameLength : kTableNameLength;
     for (const Qex330TableRound& t : f.rounds) {
@@ -469,11 +470,9 @@ void OpenDataFile(const std::string& path, DataFileLayout layout) {
     }
     try {
         if (layout == DataFileLayout::Qex330) {
-            const Qex330File f = ParseQex330File(bytes, limits);
-            PutQex330File(f, path);
+            PutQex330File(ParseQex330File(bytes, limits), path);
         } else {
-            const QexFile f = ParseQexFile(bytes, limits);
-            PutQexFile(f, path);
+            PutQexFile(ParseQexFile(bytes, limits), path);
         }
     } catch (const DataFileError& ex) {
         throw std::runtime_error("The data file \"" + path + "\" cannot be read: " + ex.what() +
