@@ -47,6 +47,14 @@ void CheckOutputCounts() {
             "The number of examinees or items does not match the data analysed. Please check the "
             "data in the Data Editor and analyze them again.");
     }
+    // A label length the validation refused stays stored, and the reports
+    // pad their columns by it.
+    if (d.label_length < 0 ||
+        static_cast<long long>(d.label_length) + d.num_items > kMaxLineLength) {
+        throw std::runtime_error(
+            "The length of the examinee ID labels does not match the data analysed. Please check "
+            "the data in the Data Editor and analyze them again.");
+    }
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {

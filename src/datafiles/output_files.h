@@ -32,8 +32,9 @@ std::string ReplaceExtension(const std::string& name, const std::string& extensi
 std::string OutputBaseName(const std::string& shown_name);
 
 // The output commands walk examinees 1..num_examinees and items
-// 1..num_items. Those counts can hold values no validation accepted (a data
-// file's header read into the editor, which was then cancelled); this throws
+// 1..num_items and pad labels to label_length. Those values can hold what no
+// validation accepted (a data file's header read into the editor, or a field
+// the validation refused, and the editor then cancelled); this throws
 // std::runtime_error with a clear message when they lie outside the records.
 void CheckOutputCounts();
 

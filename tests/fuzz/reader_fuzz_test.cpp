@@ -302,11 +302,14 @@ protected:
             }
             if (!was_refused && !stuck && reader.analyse_after && rng.OneIn(4)) {
                 ui::App().Dispatch([] {
+                    // As "Go To Data Editor" does before the editor shows.
+                    ds().data_ready = false;
                     W().EditForm->btn_doneClick();
                     if (ds().data_ready) W().ZelForm->Run1Click();
                 });
                 ui::App().Dispatch(
                     [this] { WriteEditorDataFile((scratch_ / "written.qex").string()); });
+                WriteOutputs();
             }
             const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
             std::string fault;
@@ -334,6 +337,30 @@ protected:
         }
         g_current_case.clear();
         std::cout << name << ": " << cases << " cases, " << refused << " refused\n";
+    }
+
+    // The output commands on what the analysis made of an accepted file: the
+    // results, the grade reports, the item statistics and the 0/1 data. Their
+    // own messages (too many examinees for grade reports, and so on) are fine.
+    void WriteOutputs() {
+        TZelForm& z = *W().ZelForm;
+        if (!z.btn_saveresults.Usable()) return;
+        const std::pair<const char*, ui::Control*> outputs[] = {
+            {"results.txt", &z.btn_saveresults},
+            {"grades.txt", &z.SaveGradeReports1},
+            {"items.csv", &z.SaveItemFile1},
+            {"data01.csv", &z.SaveRightWrongData1}};
+        for (const auto& [name, control] : outputs) {
+            AnswerSave(scratch_ / name);
+            ui::App().Dispatch([control = control] {
+                if (control->GetKind() == ui::Kind::Button)
+                    static_cast<ui::Button*>(control)->Click();
+                else
+                    static_cast<ui::MenuItem*>(control)->Click();
+            });
+        }
+        backend_.answers.clear();
+        backend_.script_failure.clear();
     }
 
     Reader DataFileReader(EditionId edition, ui::MenuItem TEditForm::*command,
