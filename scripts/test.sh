@@ -9,7 +9,9 @@ scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
 
 scripts/build-sanitize.sh build-asan
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_invalid_pointer_pairs=1"
+# A runaway allocation is reported with its stack rather than left to the
+# kernel to kill.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:check_initialization_order=1:detect_invalid_pointer_pairs=1:max_allocation_size_mb=2048"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # Damaged files: a few thousand cases per reader.
 export QEX_FUZZ_CASES=3000
