@@ -168,8 +168,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
     if (text.empty()) return lines;
     std::size_t start = 0;
     while (true) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
+        std::size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        if (end == text.size()) {
             lines.emplace_back(text, start);
             return lines;
         }
