@@ -256,8 +256,12 @@ void ScrollFullResults(benchmark::State& state, bool page) {
     }
     view.hide();
 }
-void BM_QtScrollFullResultsPage(benchmark::State& state) { ScrollFullResults(state, true); }
-void BM_QtScrollFullResultsJump(benchmark::State& state) { ScrollFullResults(state, false); }
+void BM_QtScrollFullResultsPage(benchmark::State& state) {
+    ScrollFullResults(state, true);
+}
+void BM_QtScrollFullResultsJump(benchmark::State& state) {
+    ScrollFullResults(state, false);
+}
 BENCHMARK(BM_QtScrollFullResultsPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtScrollFullResultsJump)->UseManualTime()->Unit(benchmark::kMillisecond);
 

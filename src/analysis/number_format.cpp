@@ -215,8 +215,7 @@ std::string FormatSignificant(double value, int precision, int decimals) {
     // write it with `decimals` decimals, rounding once more when it has more.
     const int fraction = precision - 1 - exponent;
     if (fraction <= decimals) {
-        if (decimals - fraction > kMaxPower ||
-            digits > ~Wide{0} / kPowers.p[decimals - fraction])
+        if (decimals - fraction > kMaxPower || digits > ~Wide{0} / kPowers.p[decimals - fraction])
             return FormatSignificantExact(value, precision, decimals);
         return WriteScaled(negative, digits * kPowers.p[decimals - fraction], decimals);
     }

@@ -66,13 +66,14 @@ std::vector<int> SelectionSortOrder(const std::vector<Key>& keys, Less less = Le
             std::vector<int> start(static_cast<std::size_t>(range) + 2, 0);
             for (const Key& k : keys) ++start[static_cast<std::size_t>(k - *lo) + 1];
             for (std::size_t v = 1; v < start.size(); ++v) start[v] += start[v - 1];
-            for (int i = 0; i < m; ++i) by_key[start[static_cast<std::size_t>(keys[i] - *lo)]++] = i;
+            for (int i = 0; i < m; ++i)
+                by_key[start[static_cast<std::size_t>(keys[i] - *lo)]++] = i;
             grouped = true;
         }
     }
-    if (!grouped) std::sort(by_key.begin(), by_key.end(), [&](int a, int b) {
-        return less(keys[a], keys[b]);
-    });
+    if (!grouped)
+        std::sort(by_key.begin(), by_key.end(),
+                  [&](int a, int b) { return less(keys[a], keys[b]); });
 
     std::vector<int> pos(at);  // position of each record
     std::vector<int> group_positions;

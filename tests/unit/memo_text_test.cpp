@@ -43,11 +43,11 @@ TEST(MemoText, SelectionNeverSplitsALineBreakAndStaysInTheText) {
         std::size_t start, length, want_start, want_length;
     };
     const Case cases[] = {
-        {3, 0, 4, 0},   // inside the first break: moved past it
-        {5, 0, 6, 0},   // inside the second
-        {2, 0, 2, 0},   // before a CR is a place of its own
-        {4, 1, 4, 2},   // an end inside a break moves too
-        {6, 9, 6, 2},   // held to the end of the text (8 characters)
+        {3, 0, 4, 0},  // inside the first break: moved past it
+        {5, 0, 6, 0},  // inside the second
+        {2, 0, 2, 0},  // before a CR is a place of its own
+        {4, 1, 4, 2},  // an end inside a break moves too
+        {6, 9, 6, 2},  // held to the end of the text (8 characters)
         {20, 1, 8, 0},
     };
     for (const Case& c : cases) {

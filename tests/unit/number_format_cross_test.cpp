@@ -28,7 +28,7 @@ protected:
 // random bits, report-like quotients, and the neighbours of both.
 std::vector<double> SampleValues() {
     std::mt19937_64 rng(20261214);
-    std::vector<double> values = {0.0,   -0.0,  0.5,    1.5,       2.5,        0.0625,
+    std::vector<double> values = {0.0,   -0.0,  0.5,    1.5,      2.5,         0.0625,
                                   0.125, 9.995, 99.995, 1e15 + 1, 123456789.5, 9.0};
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::uniform_int_distribution<int> scale(-12, 24);
@@ -68,7 +68,8 @@ TEST_F(NumberFormatCrossCheck, SameTextAsTheExactExpansion) {
             const std::string fast = FormatFixed(v, d);
             const std::string exact = FormatFixedExact(v, d);
             if (fast != exact && ++mismatches <= 10)
-                ADD_FAILURE() << "FormatFixed(" << v << ", " << d << "): " << fast << " vs " << exact;
+                ADD_FAILURE() << "FormatFixed(" << v << ", " << d << "): " << fast << " vs "
+                              << exact;
             for (int p : {3, 5, 9}) {
                 const std::string fs = FormatSignificant(v, p, d);
                 const std::string es = FormatSignificantExact(v, p, d);
@@ -126,8 +127,7 @@ TEST_F(NumberFormatCrossCheck, HugeAndTinyValuesStayExact) {
     }
     EXPECT_EQ(FormatFixed(std::ldexp(1.0, -40), 40), "0.0000000000009094947017729282379150390625");
     EXPECT_EQ(FormatSignificant(5e-324, 3, 0), "0");
-    EXPECT_EQ(FormatSignificant(1.5e-300, 3, 302),
-              "0." + std::string(299, '0') + "150");
+    EXPECT_EQ(FormatSignificant(1.5e-300, 3, 302), "0." + std::string(299, '0') + "150");
 }
 
 }  // namespace
