@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -22,8 +23,10 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analysis/number_format.h"
@@ -55,6 +58,8 @@ using AnswerKind = ui::HeadlessBackend::AnswerKind;
 
 // A case that takes longer has hit a loop bounded by a damaged count.
 constexpr double kCaseSecondsLimit = 10.0;
+// A case that has not ended by then never will: the watchdog ends the process.
+constexpr int kCaseHangSeconds = 120;
 // More showings of one window in one case: a dialog loop that never ends.
 constexpr int kModalShowingsLimit = 50;
 
@@ -91,6 +96,50 @@ extern "C" void TellCurrentCaseOnSignal(int sig) {
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }
+
+// Ends the process, naming the case, when one case runs far too long (a loop
+// that a damaged count made endless), instead of leaving it to the test
+// runner's time-out.
+class Watchdog {
+public:
+    Watchdog()
+        : thread_([this] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              while (!stop_) {
+                  const auto started = started_;
+                  if (armed_ && Clock::now() - started > std::chrono::seconds(kCaseHangSeconds)) {
+                      std::cerr << "\nfuzz case hangs: " << g_current_case << '\n';
+                      std::_Exit(3);
+                  }
+                  wake_.wait_for(lock, std::chrono::seconds(1));
+              }
+          }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void Arm() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        started_ = Clock::now();
+        armed_ = true;
+    }
+    void Disarm() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        armed_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    Clock::time_point started_;
+    bool armed_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
 
 struct ModalLoop : std::runtime_error {
     ModalLoop() : std::runtime_error("a window kept coming back") {}
@@ -256,6 +305,7 @@ protected:
         Rng rng(std::hash<std::string>{}(name) ^ (0x5EED0000ULL + shift));
         Start(reader.edition);
         const fs::path file = scratch_ / reader.file_name;
+        Watchdog watchdog;
         int failures = 0;
         std::size_t refused = 0;
         for (std::size_t i = 0; i < cases && failures < 5; ++i) {
@@ -291,6 +341,7 @@ protected:
             bool stuck = false;
             std::string error;
             const auto t0 = Clock::now();
+            watchdog.Arm();
             try {
                 reader.run(file);
             } catch (const ModalLoop& ex) {
@@ -311,6 +362,7 @@ protected:
                     [this] { WriteEditorDataFile((scratch_ / "written.qex").string()); });
                 WriteOutputs();
             }
+            watchdog.Disarm();
             const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
             std::string fault;
             if (stuck)
