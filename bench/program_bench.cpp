@@ -4,16 +4,16 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
+#include <utility>
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"
 #include "editor/edit_form_files.h"
+#include "largest_data.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
@@ -28,33 +28,10 @@ struct LargestData {
     std::string text;  // the data lines as pasted: CR LF between lines
 };
 
-// Responses drawn from a simple ability model, so that the scores spread and
-// the sorts meet many ties, as real data does.
 const LargestData& Largest() {
     static const LargestData data = [] {
-        LargestData d;
-        std::mt19937 rng(2024);
-        std::uniform_int_distribution<int> option(1, 5);
-        std::normal_distribution<double> normal(0.0, 1.0);
-        std::uniform_real_distribution<double> uniform(0.0, 1.0);
-        double difficulty[100];
-        for (double& b : difficulty) {
-            d.key += static_cast<char>('0' + option(rng));
-            b = normal(rng);
-        }
-        d.text.reserve(9999 * 107);
-        for (int e = 1; e <= 9999; ++e) {
-            if (e > 1) d.text += "\r\n";
-            d.text += "E" + std::to_string(10000 + e).substr(1);
-            const double ability = normal(rng);
-            for (int j = 0; j < 100; ++j) {
-                const double p = 0.2 + 0.8 / (1.0 + std::exp(-1.7 * (ability - difficulty[j])));
-                char r = uniform(rng) < p ? d.key[j] : static_cast<char>('0' + option(rng));
-                if (uniform(rng) < 0.01) r = '9';
-                d.text += r;
-            }
-        }
-        return d;
+        qex::bench::LargestDataText d = qex::bench::MakeLargestData("\r\n");
+        return LargestData{std::move(d.key), std::move(d.text)};
     }();
     return data;
 }

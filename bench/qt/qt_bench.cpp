@@ -11,11 +11,11 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
-#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
 
+#include "../largest_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"
@@ -38,31 +38,8 @@ struct LargestData {
 
 const LargestData& Largest() {
     static const LargestData data = [] {
-        LargestData d;
-        std::mt19937 rng(2024);
-        std::uniform_int_distribution<int> option(1, 5);
-        std::normal_distribution<double> normal(0.0, 1.0);
-        std::uniform_real_distribution<double> uniform(0.0, 1.0);
-        double difficulty[100];
-        for (double& b : difficulty) {
-            d.key += static_cast<char>('0' + option(rng));
-            b = normal(rng);
-        }
-        std::string text;
-        text.reserve(9999 * 107);
-        for (int e = 1; e <= 9999; ++e) {
-            if (e > 1) text += "\n";
-            text += "E" + std::to_string(10000 + e).substr(1);
-            const double ability = normal(rng);
-            for (int j = 0; j < 100; ++j) {
-                const double p = 0.2 + 0.8 / (1.0 + std::exp(-1.7 * (ability - difficulty[j])));
-                char r = uniform(rng) < p ? d.key[j] : static_cast<char>('0' + option(rng));
-                if (uniform(rng) < 0.01) r = '9';
-                text += r;
-            }
-        }
-        d.text = QString::fromStdString(text);
-        return d;
+        const qex::bench::LargestDataText d = qex::bench::MakeLargestData("\n");
+        return LargestData{d.key, QString::fromStdString(d.text)};
     }();
     return data;
 }

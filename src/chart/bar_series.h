@@ -12,10 +12,10 @@ using ui::Color;
 
 // Colours by the names the windows use (0xRRGGBB).
 inline constexpr Color kAqua = 0x00FFFF;
-inline constexpr Color kCream = 0xFFFBF0;
-inline constexpr Color kMoneyGreen = 0xC0DCC0;
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kWhite = 0xFFFFFF;
+using ui::colors::kBlack;
+using ui::colors::kCream;
+using ui::colors::kMoneyGreen;
+using ui::colors::kWhite;
 inline constexpr Color kBlue = 0x0000FF;
 inline constexpr Color kGray = 0x808080;
 

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <string>
 
 #include "datafiles/right_wrong.h"
 
@@ -218,9 +218,12 @@ std::vector<std::string> BiserialExampleDataLines() {
     std::vector<std::string> lines;
     lines.reserve(kBiserialExampleExaminees);
     for (int e = 1; e <= kBiserialExampleExaminees; ++e) {
-        char label[kBiserialExampleLabelLength + 1];
-        std::snprintf(label, sizeof label, "Examinee%4d   ", e);
-        lines.push_back(std::string(label) + kRows[e - 1]);
+        // "Examinee   7   ": the number right-aligned in four places, then
+        // blanks to the label length.
+        const std::string number = std::to_string(e);
+        std::string label = "Examinee" + std::string(4 - number.size(), ' ') + number;
+        label.resize(kBiserialExampleLabelLength, ' ');
+        lines.push_back(label + kRows[e - 1]);
     }
     return lines;
 }

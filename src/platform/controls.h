@@ -16,16 +16,6 @@ struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-// The colours the windows name (0xRRGGBB).
-namespace colors {
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kRed = 0xFF0000;
-inline constexpr Color kWhite = 0xFFFFFF;
-inline constexpr Color kCream = 0xFFFBF0;
-inline constexpr Color kSkyBlue = 0xA6CAF0;
-inline constexpr Color kMoneyGreen = 0xC0DCC0;
-}  // namespace colors
-
 // How a control's caption or text looks. A colour left unset is the system's
 // colour for that kind of control (an edit's background is the window colour).
 struct Style {

@@ -9,6 +9,16 @@ namespace qex::ui {
 // A colour as 0xRRGGBB.
 using Color = std::uint32_t;
 
+// The colours the windows name (0xRRGGBB).
+namespace colors {
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kRed = 0xFF0000;
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kCream = 0xFFFBF0;
+inline constexpr Color kSkyBlue = 0xA6CAF0;
+inline constexpr Color kMoneyGreen = 0xC0DCC0;
+}  // namespace colors
+
 // A picture in memory, drawn by the program itself (a chart): rows from the
 // top, every pixel one colour.
 struct Image {
