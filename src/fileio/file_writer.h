@@ -113,13 +113,25 @@ inline std::pair<std::string, std::string> SplitPath(const std::string& path) {
 }
 
 // The file the content goes to: a symbolic link is followed, so that the link
-// stays and the file it points to is replaced.
+// stays and the file it points to is replaced, or made when it does not exist
+// yet (a relative link counts from the link's own folder). Links that go round
+// in a loop are refused rather than replaced by a file.
 inline std::string ResolvedTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) == nullptr) return path;
-    return resolved;
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        char resolved[PATH_MAX];
+        if (::realpath(current.c_str(), resolved) != nullptr) return resolved;
+        char link[PATH_MAX];
+        const ssize_t n = ::readlink(current.c_str(), link, sizeof link - 1);
+        if (n <= 0) return current;
+        std::string next(link, static_cast<std::size_t>(n));
+        const auto sep = current.find_last_of('/');
+        if (next[0] != '/' && sep != std::string::npos) next = current.substr(0, sep + 1) + next;
+        current = std::move(next);
+    }
+    FailCreate(path, Reason(ELOOP));
 }
 
 inline mode_t NewFileMode() {
@@ -177,7 +189,14 @@ public:
 
         const auto [dir, name] = SplitPath(target_);
         if (name.empty()) FailCreate(path_, "No file name was given");
-        std::string templ = (dir == "/" ? std::string() : dir) + "/." + name + ".XXXXXX";
+        // The temporary name is "." + name + ".XXXXXX": a name near the longest
+        // a folder allows is cut (after a whole letter) to leave room for that.
+        std::size_t keep = std::min(name.size(), std::size_t{NAME_MAX} - 8);
+        while (keep > 0 && keep < name.size() &&
+               (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        std::string templ =
+            (dir == "/" ? std::string() : dir) + "/." + name.substr(0, keep) + ".XXXXXX";
         errno = 0;
         const int fd = ::mkstemp(templ.data());
         if (fd < 0) FailCreate(path_, Reason(errno));

@@ -110,6 +110,49 @@ TEST_F(FileWriter, ALinkedFileIsReplacedThroughItsLink) {
     EXPECT_EQ(std::set<std::string>{"data.qex"}, Names(Path("real")));
 }
 
+// A link to a file not made yet: the file is made where the link points (a
+// relative link counts from the link's own folder) and the link stays. A link
+// that leads nowhere that can be made, or round in a loop, is not replaced by
+// a file of its own.
+TEST_F(FileWriter, ALinkToAFileNotMadeYetMakesTheFileItNames) {
+    fs::create_directory(Path("real"));
+    fs::create_directory(Path("links"));
+    fs::create_symlink("../real/new.qex", Path("links/new.qex"));
+    fs::create_symlink("new.qex", Path("links/again.qex"));  // a link to that link
+    fileio::WriteFile(Path("links/again.qex"), "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(Path("links/again.qex")));
+    EXPECT_TRUE(fs::is_symlink(Path("links/new.qex")));
+    EXPECT_EQ("new\r\n", ReadFile(Path("real/new.qex")));
+    EXPECT_EQ(std::set<std::string>{"new.qex"}, Names(Path("real")));
+
+    fs::create_symlink("none/x.qex", Path("links/broken.qex"));
+    fs::create_symlink("loop2", Path("links/loop1"));
+    fs::create_symlink("loop1", Path("links/loop2"));
+    for (const char* name : {"links/broken.qex", "links/loop1"}) {
+        SCOPED_TRACE(name);
+        const std::string message = FailureOf([&] { fileio::WriteFile(Path(name), "x"); });
+        EXPECT_NE(std::string::npos, message.find("not written")) << message;
+        EXPECT_TRUE(fs::is_symlink(Path(name)));
+    }
+    EXPECT_EQ((std::set<std::string>{"again.qex", "broken.qex", "loop1", "loop2", "new.qex"}),
+              Names(Path("links")));
+}
+
+// A file name as long as the folder allows (255 bytes, in plain or accented
+// letters) is written: the temporary name beside it must not be longer.
+TEST_F(FileWriter, TheLongestFileNamesAreWritten) {
+    std::string accented;
+    for (int i = 0; i < 125; ++i) accented += "\xC3\xA9";  // e acute, two bytes each
+    for (const std::string& name : {std::string(251, 'n') + ".qex", accented + ".qex"}) {
+        SCOPED_TRACE(name.size());
+        fileio::WriteFile(Path(name), "first");
+        fileio::WriteFile(Path(name), "second");
+        EXPECT_EQ("second", ReadFile(Path(name)));
+        EXPECT_EQ(std::set<std::string>{name}, Names(fs::current_path()));
+        fs::remove(Path(name));
+    }
+}
+
 // Files that belong together are replaced only when every one was written.
 TEST_F(FileWriter, ASetOfFilesIsReplacedOnlyWhole) {
     WriteFile(Path("one.txt"), "one\r\n");
