@@ -248,6 +248,22 @@ struct Damaged {
     const char* says;
 };
 
+// Each case is refused, naming the line where its damage shows and saying what
+// that line should hold.
+template <typename Parse>
+void ExpectEachRefused(const Damaged* begin, const Damaged* end, Parse parse) {
+    for (const Damaged* c = begin; c != end; ++c) {
+        try {
+            parse(c->bytes);
+            ADD_FAILURE() << c->name << ": read without complaint";
+        } catch (const DataFileError& e) {
+            EXPECT_EQ(c->line, e.line()) << c->name << ": " << e.what();
+            EXPECT_NE(std::string::npos, std::string(e.what()).find(c->says))
+                << c->name << ": " << e.what();
+        }
+    }
+}
+
 // Every damaged file is refused with the line where the damage shows.
 TEST(QexFileLayout, DamagedFilesAreRefusedNamingTheLine) {
     const std::string grades = CrLf({"# Grades      = 0"});
@@ -291,16 +307,8 @@ TEST(QexFileLayout, DamagedFilesAreRefusedNamingTheLine) {
         {"text after the last block", Head() + grades + kNoSettings + CrLf({"hello"}), 19,
          "should hold the number of items with alternative answers"},
     };
-    for (const Damaged& c : cases) {
-        try {
-            ParseQexFile(c.bytes);
-            ADD_FAILURE() << c.name << ": read without complaint";
-        } catch (const DataFileError& e) {
-            EXPECT_EQ(c.line, e.line()) << c.name << ": " << e.what();
-            EXPECT_NE(std::string::npos, std::string(e.what()).find(c.says))
-                << c.name << ": " << e.what();
-        }
-    }
+    ExpectEachRefused(std::begin(cases), std::end(cases),
+                      [](const std::string& bytes) { ParseQexFile(bytes); });
 }
 
 // A file whose header alone would not read it back as written records its
@@ -367,16 +375,8 @@ TEST(QexFileLayout, DamagedLineCountsAreRefusedNamingTheLine) {
          "\"x\""},
         {"fewer lines than recorded", short_file, 16, "where data line 4 of 4 should follow"},
     };
-    for (const Damaged& c : cases) {
-        try {
-            ParseQexFile(c.bytes);
-            ADD_FAILURE() << c.name << ": read without complaint";
-        } catch (const DataFileError& e) {
-            EXPECT_EQ(c.line, e.line()) << c.name << ": " << e.what();
-            EXPECT_NE(std::string::npos, std::string(e.what()).find(c.says))
-                << c.name << ": " << e.what();
-        }
-    }
+    ExpectEachRefused(std::begin(cases), std::end(cases),
+                      [](const std::string& bytes) { ParseQexFile(bytes); });
 }
 
 // The 3.3.0 layout, from its own fixture.
@@ -471,16 +471,8 @@ TEST(Qex330FileLayout, DamagedFilesAreRefused) {
          "the table line of item 2"},
         {"area count not a number", Head330() + CrLf({"#Content Areas= many"}), 13, "\"many\""},
     };
-    for (const Damaged& c : cases) {
-        try {
-            ParseQex330File(c.bytes, older);
-            ADD_FAILURE() << c.name << ": read without complaint";
-        } catch (const DataFileError& e) {
-            EXPECT_EQ(c.line, e.line()) << c.name << ": " << e.what();
-            EXPECT_NE(std::string::npos, std::string(e.what()).find(c.says))
-                << c.name << ": " << e.what();
-        }
-    }
+    ExpectEachRefused(std::begin(cases), std::end(cases),
+                      [&older](const std::string& bytes) { ParseQex330File(bytes, older); });
 }
 
 }  // namespace
