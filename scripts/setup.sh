@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what QEX needs to build, run and test on a Debian machine.
 set -euo pipefail
+# fonts-dejavu-core brings DejaVu Sans Mono, the fixed-pitch face the windows
+# draw their columns in first.
 packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-          qt6-base-dev libgl-dev xvfb xauth)
+          qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -49,6 +49,8 @@ public:
 
     void SetBackend(Backend* b) { backend_ = b; }
     Backend& GetBackend();
+    // The back end in use, or nullptr before one is set.
+    Backend* CurrentBackend() const { return backend_; }
 
     void Register(Form* f);
     void Unregister(Form* f);
@@ -57,6 +59,8 @@ public:
     Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
     // The window that receives keys: the innermost modal one, else the main one.
     Form* ActiveForm() const;
+    // How many modal showings are running, one inside the other.
+    std::size_t ModalDepth() const { return modal_stack_.size(); }
 
     void RunModal(Form& f);
     void ShowModeless(Form& f);
@@ -91,10 +95,14 @@ private:
     std::vector<Form*> modal_stack_;
 };
 
-inline Application& App() { return Application::Get(); }
+inline Application& App() {
+    return Application::Get();
+}
 
 // Shows the one-button message box.
-inline void ShowMessage(const std::string& text) { App().ShowMessage(text); }
+inline void ShowMessage(const std::string& text) {
+    App().ShowMessage(text);
+}
 
 // A file name's folder becomes the current directory, as a file dialog does.
 void AdoptFolderOf(const std::string& path);

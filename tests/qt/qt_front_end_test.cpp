@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,20 @@ std::string Out(const std::string& name) {
     const QString dir = QCoreApplication::applicationDirPath() + "/qt_windows";
     QDir().mkpath(dir);
     return FromQ(dir + "/" + ToQ(name));
+}
+
+// Text in `f` lines up in columns: runs of narrow, wide and blank characters
+// are as long as a run of digits.
+bool LinesUpInColumns(const QFont& f) {
+    const QFontMetricsF fm(f);
+    const double digits = fm.horizontalAdvance(QString(10, '0'));
+    if (digits <= 0) return false;
+    for (const char c : {'i', 'W', ' ', '.'}) {
+        if (std::abs(fm.horizontalAdvance(QString(10, QLatin1Char(c))) - digits) > 0.05) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A key as the window system delivers it: to the focused widget of the window,
@@ -235,7 +250,7 @@ TEST(FormView, DrawsEveryControlAtItsBoundsWithItsCaption) {
     EXPECT_TRUE(one->isChecked());
     EXPECT_EQ(WidgetFor(f, "memo_text")->geometry(), QRect(8, 96, 300, 100));
     EXPECT_EQ(WidgetFor(f, "btn_ok")->geometry(), QRect(316, 220, 96, 30));
-    EXPECT_TRUE(QFontInfo(WidgetFor(f, "memo_text")->font()).fixedPitch());
+    EXPECT_TRUE(LinesUpInColumns(WidgetFor(f, "memo_text")->font()));
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(WidgetFor(f, "memo_text"))->lineWrapMode(),
               QPlainTextEdit::NoWrap);
     auto* grid = qobject_cast<QTableWidget*>(WidgetFor(f, "grid"));
@@ -541,7 +556,7 @@ TEST(ProgramWindows, MainWindowShowsTheCaptionsAsAPersonReadsThem) {
     EXPECT_FALSE(ActionFor(main, "SaveALTfile1")->isVisible());
     EXPECT_TRUE(ActionFor(main, "rdo_sort_none")->isChecked());
     EXPECT_FALSE(ActionFor(main, "Run1")->isEnabled());
-    EXPECT_TRUE(QFontInfo(WidgetFor(main, "memo_results")->font()).fixedPitch());
+    EXPECT_TRUE(LinesUpInColumns(WidgetFor(main, "memo_results")->font()));
     // The data pane of the editor holds 105 characters a line without wrapping.
     ui::Form* editor = ui::App().FindForm("TEditForm");
     ASSERT_NE(editor, nullptr);

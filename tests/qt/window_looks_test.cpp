@@ -20,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,20 @@ QRect InWindow(QWidget& w) {
     return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
 }
 
+// Text in `f` lines up in columns: runs of narrow, wide and blank characters
+// are as long as a run of digits.
+bool LinesUpInColumns(const QFont& f) {
+    const QFontMetricsF fm(f);
+    const double digits = fm.horizontalAdvance(QString(10, '0'));
+    if (digits <= 0) return false;
+    for (const char c : {'i', 'W', ' ', '.'}) {
+        if (std::abs(fm.horizontalAdvance(QString(10, QLatin1Char(c))) - digits) > 0.05) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The x, in window coordinates, of the middle of character `column` (from 1)
 // of a left-aligned, one-line label, from the label's geometry and font.
 double LabelColumnMiddle(QLabel& l, int column) {
@@ -107,11 +122,11 @@ TEST(Rulers, EveryColumnStandsAboveTheCharacterItCounts) {
         const char* text;
         int columns;
     };
-    for (const Case& c : {Case{"lbl_key_scale1", "txt_answer_key", 100},
-                          Case{"lbl_key_scale2", "txt_answer_key", 100},
-                          Case{"lbl_key_scale2", "txt_options", 100},
-                          Case{"lbl_key_scale2", "txt_include", 100},
-                          Case{"lbl_scale1", "MemoData", 105}, Case{"lbl_scale2", "MemoData", 105}}) {
+    for (const Case& c :
+         {Case{"lbl_key_scale1", "txt_answer_key", 100},
+          Case{"lbl_key_scale2", "txt_answer_key", 100}, Case{"lbl_key_scale2", "txt_options", 100},
+          Case{"lbl_key_scale2", "txt_include", 100}, Case{"lbl_scale1", "MemoData", 105},
+          Case{"lbl_scale2", "MemoData", 105}}) {
         SCOPED_TRACE(c.ruler);
         auto* ruler = qobject_cast<QLabel*>(WidgetFor(editor, c.ruler));
         QWidget* text = WidgetFor(editor, c.text);
@@ -119,7 +134,7 @@ TEST(Rulers, EveryColumnStandsAboveTheCharacterItCounts) {
         ASSERT_NE(text, nullptr);
         const QFontInfo ruler_font(ruler->font());
         const QFontInfo text_font(text->font());
-        EXPECT_TRUE(ruler_font.fixedPitch());
+        EXPECT_TRUE(LinesUpInColumns(ruler->font()));
         EXPECT_EQ(ruler_font.family(), text_font.family());
         EXPECT_EQ(ruler_font.pixelSize(), text_font.pixelSize());
         ASSERT_GE(ruler->text().size(), c.columns);
@@ -228,7 +243,8 @@ QString ShownCaption(const ui::Control& c) {
 
 int WidestLine(const QFontMetrics& fm, const QString& text) {
     int widest = 0;
-    for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
     return widest;
 }
 
@@ -313,9 +329,9 @@ std::vector<std::string> CaptionsThatDoNotFit(EditionId id, const std::string& e
 
 TEST(Layout, EveryCaptionFitsAndEveryControlLiesInsideItsWindow) {
     std::vector<std::string> faults;
-    for (const auto& [id, name] : {std::pair{EditionId::QEX, "QEX"},
-                                   std::pair{EditionId::QEX425, "QEX425"},
-                                   std::pair{EditionId::QEX330, "QEX330"}}) {
+    for (const auto& [id, name] :
+         {std::pair{EditionId::QEX, "QEX"}, std::pair{EditionId::QEX425, "QEX425"},
+          std::pair{EditionId::QEX330, "QEX330"}}) {
         const auto found = CaptionsThatDoNotFit(id, name);
         faults.insert(faults.end(), found.begin(), found.end());
     }
@@ -378,8 +394,9 @@ TEST(Layout, TheMainWindowShowsWholeQuickPaneLinesOnA1366By768Screen) {
         auto* pe = qobject_cast<QPlainTextEdit*>(WidgetFor(program.main, pane));
         ASSERT_NE(pe, nullptr);
         ASSERT_GT(pe->blockCount(), 10);
-        EXPECT_TRUE(QFontInfo(pe->font()).fixedPitch());
-        const int room = pe->viewport()->width() - 2 * static_cast<int>(pe->document()->documentMargin());
+        EXPECT_TRUE(LinesUpInColumns(pe->font()));
+        const int room =
+            pe->viewport()->width() - 2 * static_cast<int>(pe->document()->documentMargin());
         EXPECT_LE(WidestMemoLine(*pe), room);
     }
 }

@@ -6,8 +6,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFontDatabase>
-#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -30,6 +28,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/picture_widget.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 
 namespace qex {
@@ -39,32 +38,13 @@ namespace {
 constexpr int kDefaultColumnWidth = 64;
 const char* const kPanelCaption = "qex_panel_caption";
 
-// A fixed-pitch face of the given family and size; never a proportional one,
-// so that columns line up.
-QFont FixedPitchFont(const std::string& family, int size, bool bold = false, bool italic = false) {
-    QFont f(ToQ(family), size > 0 ? size : 10);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    if (!QFontInfo(f).fixedPitch()) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSize(f.pointSize());
-        f = fixed;
-    }
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 QFont MemoFont(const ui::Memo& m) {
     const ui::FontSpec plain;
     const bool chosen = m.font.name != plain.name || m.font.size != plain.size ||
                         m.font.bold != plain.bold || m.font.italic != plain.italic;
     if (!m.fixed_pitch && !chosen) return QApplication::font();
     if (m.fixed_pitch) return FixedPitchFont(m.font.name, m.font.size, m.font.bold, m.font.italic);
-    QFont f(ToQ(m.font.name), m.font.size > 0 ? m.font.size : 10);
-    f.setBold(m.font.bold);
-    f.setItalic(m.font.italic);
-    return f;
+    return ShownFont(m.font);
 }
 
 // The fixed-pitch face of edits and labels whose text lines up in columns: the
@@ -135,13 +115,6 @@ int WidgetPosition(const QString& plain, std::size_t offset) {
     return static_cast<int>(i);
 }
 
-QFont RunFont(const ui::FontSpec& s) {
-    QFont f(ToQ(s.name), s.size > 0 ? s.size : 10);
-    f.setBold(s.bold);
-    f.setItalic(s.italic);
-    return f;
-}
-
 bool SameRuns(const std::vector<ui::Memo::FontRun>& a, const std::vector<ui::Memo::FontRun>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
         return x.start == y.start && x.length == y.length && x.font == y.font;
@@ -159,7 +132,11 @@ QString MenuText(const ui::MenuItem& m) {
 struct Registry {
     std::unordered_map<const ui::Form*, std::unique_ptr<FormView>> views;
     ui::Form* main = nullptr;
+    // Between the start of the program's run and the end of its windows.
+    bool running = false;
     bool quitting = false;
+    // The commands running now, the innermost last.
+    std::vector<RunningCommand> commands;
     QPointer<QCoreApplication> focus_hooked;
 };
 
@@ -631,11 +608,15 @@ void FormView::SyncLooks(const ui::Control& c, QWidget& w) {
     const bool edit = k == ui::Kind::Edit || k == ui::Kind::StringGrid;
     const bool button = k == ui::Kind::Button;
     if (s.text_color) {
-        p.setColor(edit ? QPalette::Text : button ? QPalette::ButtonText : QPalette::WindowText,
+        p.setColor(edit     ? QPalette::Text
+                   : button ? QPalette::ButtonText
+                            : QPalette::WindowText,
                    ToQColor(*s.text_color));
     }
     if (s.background) {
-        p.setColor(edit ? QPalette::Base : button ? QPalette::Button : QPalette::Window,
+        p.setColor(edit     ? QPalette::Base
+                   : button ? QPalette::Button
+                            : QPalette::Window,
                    ToQColor(*s.background));
     }
     const bool own = s.text_color.has_value() || s.background.has_value();
@@ -677,7 +658,7 @@ void FormView::SyncMemoFormat(const ui::Memo& m, QPlainTextEdit& pe) {
                 cur.setPosition(WidgetPosition(plain, r.start));
                 cur.setPosition(WidgetPosition(plain, r.start + r.length), QTextCursor::KeepAnchor);
                 QTextCharFormat f;
-                f.setFont(RunFont(r.font));
+                f.setFont(ShownFont(r.font));
                 cur.setCharFormat(f);
             }
             shown_runs_[&m] = runs;
@@ -791,6 +772,12 @@ void FormView::FocusMovedTo(QWidget* w) {
 void FormView::Act(ui::Control& c, const std::function<void()>& command) {
     if (syncing_ || detached_) return;
     QPointer<FormView> self(this);
+    auto& commands = Reg().commands;
+    commands.push_back({self, ui::App().ModalDepth()});
+    struct Pop {
+        std::vector<RunningCommand>& commands;
+        ~Pop() { commands.pop_back(); }
+    } pop{commands};
     ui::App().Dispatch(command);
     if (!self || detached_) return;
     // Qt may already have changed the widget itself (a toggled check box, a
@@ -817,10 +804,9 @@ void FormView::closeEvent(QCloseEvent* e) {
     const bool main = IsMainForm(f) && !f.Modal();
     QPointer<FormView> self(this);
     if (f.Shown()) ui::App().Dispatch([&f] { f.CloseBox(); });
-    if (main) {
-        Reg().quitting = true;
+    if (main && !ProgramQuitting()) {
         if (self) hide();
-        QCoreApplication::quit();
+        EndProgram();
     }
 }
 
@@ -861,6 +847,8 @@ void DiscardAllViews() {
         if (!FormAlive(form) || form->Observer() != view.get()) view->Detach();
     }
     r.views.clear();
+    r.running = false;
+    r.quitting = false;
 }
 
 void SetMainForm(ui::Form* f) {
@@ -876,8 +864,21 @@ bool ProgramQuitting() {
     return Reg().quitting;
 }
 
-void ResetProgramQuitting() {
+void BeginProgramRun() {
+    Reg().running = true;
     Reg().quitting = false;
+}
+
+void EndProgram() {
+    // Windows driven without the program's loop (tests) just hide.
+    if (!Reg().running) return;
+    Reg().quitting = true;
+    QCoreApplication::quit();
+}
+
+const RunningCommand* InnermostCommand() {
+    const auto& commands = Reg().commands;
+    return commands.empty() ? nullptr : &commands.back();
 }
 
 }  // namespace qex

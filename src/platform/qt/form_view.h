@@ -101,8 +101,21 @@ void DiscardAllViews();
 // The window whose close box ends the program (default: the first form made).
 void SetMainForm(ui::Form* f);
 bool IsMainForm(const ui::Form& f);
+// A run of the program lasts from BeginProgramRun until its views are
+// discarded; closing its main window during the run ends it.
+void BeginProgramRun();
 // Set once the main window was closed: nested loops must not start again.
 bool ProgramQuitting();
-void ResetProgramQuitting();
+// The main window has closed: the program leaves its event loop.
+void EndProgram();
+
+// A command a user started in a window, running now.
+struct RunningCommand {
+    QPointer<FormView> view;
+    // Modal showings that were running when it started.
+    std::size_t modal_depth = 0;
+};
+// The innermost running command, or nullptr.
+const RunningCommand* InnermostCommand();
 
 }  // namespace qex

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -24,6 +23,7 @@
 
 #include "platform/qt/form_view.h"
 #include "platform/qt/picture_widget.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 
 namespace qex {
@@ -37,15 +37,9 @@ QString BoxText(const std::string& text) {
     return t;
 }
 
+// Printed text lines up in the columns the reports were written for.
 QFont PrintFont() {
-    QFont f(QStringLiteral("Courier New"), 10);
-    f.setStyleHint(QFont::TypeWriter);
-    f.setFixedPitch(true);
-    if (!QFontInfo(f).fixedPitch()) {
-        f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        f.setPointSize(10);
-    }
-    return f;
+    return ShownFont(ui::FontSpec{});
 }
 
 bool InsideItemView(const QWidget* w) {
@@ -55,8 +49,23 @@ bool InsideItemView(const QWidget* w) {
     return false;
 }
 
+void BringToFront(QWidget& w) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w.raise();
+    w.activateWindow();
+}
+
+// After one of its dialogs closes, the window that owns it is in front again:
+// a window manager may otherwise hand the focus to another window.
+struct Refront {
+    QPointer<QWidget> owner;
+    ~Refront() {
+        if (owner && owner->isVisible()) BringToFront(*owner);
+    }
+};
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const ui::FileDialogOptions& o,
                                          bool save) {
+    const Refront refront{parent};
     QString title = ToQ(o.title);
     if (title.isEmpty()) title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
     // Every file dialog starts in the current directory.
@@ -73,11 +82,6 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const ui::FileDialogOp
     return FromQ(QDir::toNativeSeparators(files.first()));
 }
 
-void BringToFront(QWidget& w) {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w.raise();
-    w.activateWindow();
-}
-
 }  // namespace
 
 QtBackend::QtBackend() {
@@ -90,14 +94,22 @@ QtBackend::QtBackend() {
 QtBackend::~QtBackend() = default;
 
 QWidget* QtBackend::DialogParent() const {
-    if (ui::Form* active = ui::App().ActiveForm()) {
-        if (FormView* v = ExistingViewOf(*active); v != nullptr && v->isVisible()) return v;
+    auto shown = [](ui::Form* f) -> QWidget* {
+        if (f == nullptr) return nullptr;
+        FormView* v = ExistingViewOf(*f);
+        return v != nullptr && v->isVisible() ? v : nullptr;
+    };
+    // A dialog belongs to the window whose command opens it (the chart window's
+    // Save and Print, while the results or the main window wait behind it),
+    // unless that command has since shown a modal window, which then owns it.
+    const RunningCommand* command = InnermostCommand();
+    if (command != nullptr && command->view && command->view->isVisible() &&
+        ui::App().ModalDepth() <= command->modal_depth) {
+        return command->view;
     }
+    if (QWidget* w = shown(ui::App().ActiveForm())) return w;
     if (QWidget* w = QApplication::activeWindow()) return w;
-    if (ui::Form* main = ui::App().MainForm()) {
-        if (FormView* v = ExistingViewOf(*main); v != nullptr && v->isVisible()) return v;
-    }
-    return nullptr;
+    return shown(ui::App().MainForm());
 }
 
 void QtBackend::Place(FormView& v) {
@@ -176,19 +188,25 @@ void QtBackend::FormClosed(ui::Form& f) {
     FormView* v = ExistingViewOf(f);
     if (v == nullptr) return;
     if (v->modal_loop != nullptr) v->modal_loop->quit();
+    const bool shown_modeless = v->live && v->isVisible() && v->windowModality() == Qt::NonModal;
     v->hide();
+    // The main window ends the program when it closes, whether by its close box
+    // or by a command such as File > Exit.
+    if (shown_modeless && IsMainForm(f) && !ProgramQuitting()) EndProgram();
 }
 
 void QtBackend::MessageBox(const std::string& text) {
+    const Refront refront{DialogParent()};
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QEX"), BoxText(text), QMessageBox::Ok,
-                    DialogParent());
+                    refront.owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void QtBackend::ErrorBox(const std::string& text) {
+    const Refront refront{DialogParent()};
     QMessageBox box(QMessageBox::Critical, QStringLiteral("QEX"), BoxText(text), QMessageBox::Ok,
-                    DialogParent());
+                    refront.owner);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -202,11 +220,15 @@ std::optional<std::string> QtBackend::SaveDialog(const ui::FileDialogOptions& o)
 }
 
 bool QtBackend::FontDialog(ui::FontSpec& font) {
-    QFont initial(ToQ(font.name), font.size > 0 ? font.size : 10);
+    // The dialog opens on the face the text is drawn in, so that OK without a
+    // change keeps what the user sees.
+    const QFont shown = ShownFont(font);
+    QFont initial(QFontInfo(shown).family(), shown.pointSize());
     initial.setBold(font.bold);
     initial.setItalic(font.italic);
     bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, DialogParent(), QStringLiteral("Font"));
+    const Refront refront{DialogParent()};
+    const QFont chosen = QFontDialog::getFont(&ok, initial, refront.owner, QStringLiteral("Font"));
     if (!ok) return false;
     font.name = FromQ(chosen.family());
     if (chosen.pointSize() > 0) font.size = chosen.pointSize();
@@ -221,7 +243,8 @@ QPrinter& QtBackend::Printer() {
 }
 
 bool QtBackend::PrintDialog() {
-    QPrintDialog dlg(&Printer(), DialogParent());
+    const Refront refront{DialogParent()};
+    QPrintDialog dlg(&Printer(), refront.owner);
     if (dlg.exec() == QDialog::Accepted) return true;
     EndPrintJob();
     return false;

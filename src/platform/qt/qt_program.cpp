@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <exception>
+#include <memory>
 
 #include "platform/application.h"
 #include "platform/qt/form_view.h"
@@ -25,30 +26,35 @@ int RunQtProgram(int argc, char** argv, const std::function<ui::Form&()>& start)
     // The program ends when its main window is closed, not when the last
     // window happens to be hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    ResetProgramQuitting();
-    int status = 0;
-    {
-        QtBackend backend;
-        ui::App().SetBackend(&backend);
-        try {
-            ui::Form& main = start();
-            SetMainForm(&main);
-            if (!ProgramQuitting()) {
-                if (!main.Shown()) {
-                    ui::App().ShowModeless(main);
-                } else {
-                    backend.ShowModeless(main);
-                }
-                if (!ProgramQuitting()) status = QApplication::exec();
-            }
-        } catch (const std::exception& e) {
-            QMessageBox::critical(nullptr, QStringLiteral("QEX"), ToQ(e.what()));
-            status = 1;
-        }
-        DiscardAllViews();
-        SetMainForm(nullptr);
-        ui::App().SetBackend(nullptr);
+    return RunQtWindows(start);
+}
+
+int RunQtWindows(const std::function<ui::Form&()>& start) {
+    BeginProgramRun();
+    std::unique_ptr<QtBackend> own_backend;
+    if (ui::App().CurrentBackend() == nullptr) {
+        own_backend = std::make_unique<QtBackend>();
+        ui::App().SetBackend(own_backend.get());
     }
+    int status = 0;
+    try {
+        ui::Form& main = start();
+        SetMainForm(&main);
+        if (!ProgramQuitting()) {
+            if (!main.Shown()) {
+                ui::App().ShowModeless(main);
+            } else {
+                ui::App().GetBackend().ShowModeless(main);
+            }
+            if (!ProgramQuitting()) status = QApplication::exec();
+        }
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("QEX"), ToQ(e.what()));
+        status = 1;
+    }
+    DiscardAllViews();
+    SetMainForm(nullptr);
+    if (own_backend) ui::App().SetBackend(nullptr);
     return status;
 }
 

@@ -18,6 +18,9 @@ namespace qex {
 // every window of the program and returns the main one), shows the main window
 // centred on the screen and runs until it is closed. Returns the exit status.
 int RunQtProgram(int argc, char** argv, const std::function<ui::Form&()>& start);
+// The same inside a QApplication that exists already, with the window back end
+// set there (else a Qt one of its own for the run).
+int RunQtWindows(const std::function<ui::Form&()>& start);
 
 // Draws the window of `f` (made from its model, without showing it modally)
 // into a PNG file. Needs a QApplication. False when the file cannot be written.
