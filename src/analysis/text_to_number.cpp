@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
 #include "analysis/number_format.h"
+#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -29,11 +31,11 @@ int HexValue(char c) {
 }
 
 [[noreturn]] void NotInteger(const std::string& text) {
-    throw ConversionError("'" + text + "' is not a valid integer value");
+    throw ConversionError("'" + utf8::Visible(text) + "' is not a valid integer value");
 }
 
 [[noreturn]] void NotFloat(const std::string& text) {
-    throw ConversionError("'" + text + "' is not a valid floating point value");
+    throw ConversionError("'" + utf8::Visible(text) + "' is not a valid floating point value");
 }
 
 }  // namespace
@@ -62,10 +64,15 @@ int StrToInt(const std::string& text) {
             NotInteger(text);
     }
     if (base == 16) {
-        // Hexadecimal texts give the 32-bit pattern, as the framework's does.
-        const auto bits = static_cast<unsigned int>(value);
-        const int pattern = static_cast<int>(bits);
-        return negative ? -pattern : pattern;
+        // Hexadecimal texts give the 32-bit pattern, as the framework's does:
+        // "$FFFFFFFF" is -1 and "$80000000" the smallest integer. A sign
+        // negates that pattern within 32 bits, so "-$FFFFFFFF" is 1 and
+        // "-$80000000" stays the smallest integer, which is also the value
+        // the text names. The negation is done on the unsigned pattern:
+        // negating the smallest int itself has no result in int.
+        auto bits = static_cast<std::uint32_t>(value);
+        if (negative) bits = 0u - bits;
+        return static_cast<int>(bits);
     }
     if (negative) return static_cast<int>(-value);
     if (value > INT_MAX) NotInteger(text);

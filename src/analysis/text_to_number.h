@@ -13,8 +13,12 @@ public:
 };
 
 // Text to integer: optional blanks, an optional sign, then decimal digits or a
-// hexadecimal number after "$" or "0x"; nothing may follow. Values outside the
-// 32-bit range do not convert.
+// hexadecimal number after "$" or "0x"; nothing may follow. A decimal value
+// outside the 32-bit range does not convert. A hexadecimal one of up to 32
+// bits is that bit pattern ("$FFFFFFFF" is -1), and a sign before it negates
+// the pattern within 32 bits ("-$80000000" is -2147483648, "-$FFFFFFFF" is 1).
+// The message of a text that does not convert shows its control characters
+// as visible signs.
 int StrToInt(const std::string& text);
 
 // Text to number: optional blanks, an optional sign, digits with at most one

@@ -81,11 +81,19 @@ std::string ReadTextFile(const std::string& path, std::uint64_t max_bytes,
 }
 
 std::string DecodeFileText(std::string_view bytes) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        bytes.remove_prefix(kByteOrderMark.size());
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+    constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+    const auto starts_with = [&](std::string_view mark) {
+        return bytes.substr(0, mark.size()) == mark;
+    };
+    if (starts_with(kUtf16LittleEndianMark))
+        return utf8::FromUtf16(bytes.substr(kUtf16LittleEndianMark.size()), false);
+    if (starts_with(kUtf16BigEndianMark))
+        return utf8::FromUtf16(bytes.substr(kUtf16BigEndianMark.size()), true);
+    if (starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     if (utf8::IsValid(bytes)) return std::string(bytes);
-    return utf8::FromWindows1252(bytes);
+    return utf8::FromUtf8OrWindows1252Lines(bytes);
 }
 
 }  // namespace qex

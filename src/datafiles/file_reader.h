@@ -9,10 +9,14 @@
 // files are read: a device such as /dev/zero or a pipe is refused before a
 // single byte is taken.
 //
-// The bytes are then made the program's text (UTF-8): a UTF-8 byte-order mark
-// at the start is dropped; the rest is taken as UTF-8 when it is valid UTF-8
-// throughout, and otherwise, every byte of it, as Windows-1252, which is what
-// the older programs wrote. A damaged sequence thus never refuses a file.
+// The bytes are then made the program's text (UTF-8). A file that begins with
+// a UTF-16 byte-order mark (FF FE little-endian, FE FF big-endian), as other
+// programs save "Unicode" text, is read as the UTF-16 text it holds. Any
+// other file loses a leading UTF-8 byte-order mark and is then decided line
+// by line: a line that is valid UTF-8 is UTF-8, any other line is read, every
+// byte of it, as Windows-1252, which is what the older programs wrote. A
+// damaged sequence thus never refuses a file, and a stray byte in a comment
+// cannot change the letters, and so the columns, of the data lines.
 
 #include <cstdint>
 #include <string>

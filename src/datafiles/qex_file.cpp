@@ -14,8 +14,9 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
+// A value of the file inside a message, with its control characters shown.
 std::string Quoted(const std::string& s) {
-    return "\"" + s + "\"";
+    return "\"" + utf8::Visible(s) + "\"";
 }
 
 bool IsDigit(char c) {

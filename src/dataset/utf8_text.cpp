@@ -173,6 +173,67 @@ std::string FromWindows1252(std::string_view s) {
     return out;
 }
 
+std::string FromUtf8OrWindows1252Lines(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    std::size_t at = 0;
+    while (at < s.size()) {
+        std::size_t end = s.find_first_of("\r\n", at);
+        if (end == npos) end = s.size();
+        const std::string_view line = s.substr(at, end - at);
+        if (IsValid(line)) {
+            out.append(line);
+        } else {
+            for (const char c : line) AppendWindows1252(out, static_cast<unsigned char>(c));
+        }
+        at = end;
+        while (at < s.size() && (s[at] == '\r' || s[at] == '\n')) out += s[at++];
+    }
+    return out;
+}
+
+std::string FromUtf16(std::string_view bytes, bool big_endian) {
+    const auto unit = [&](std::size_t at) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return big_endian ? static_cast<char32_t>(first << 8 | second)
+                          : static_cast<char32_t>(second << 8 | first);
+    };
+    const auto high = [](char32_t u) { return u >= 0xD800 && u <= 0xDBFF; };
+    const auto low = [](char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; };
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2) {
+        const char32_t u = unit(at);
+        if (high(u) && at + 3 < bytes.size() && low(unit(at + 2))) {
+            AppendCodePoint(out, 0x10000 + ((u - 0xD800) << 10) + (unit(at + 2) - 0xDC00));
+            at += 2;
+        } else {
+            AppendCodePoint(out, high(u) || low(u) ? kReplacement : u);
+        }
+    }
+    if (at < bytes.size()) AppendCodePoint(out, kReplacement);
+    return out;
+}
+
+std::string Visible(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0x7F) {
+            AppendCodePoint(out, 0x2421);
+        } else if (b < 0x20 && c != '\t') {
+            AppendCodePoint(out, 0x2400 + char32_t{b});
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void AppendCodePoint(std::string& out, char32_t cp) {
     const auto byte = [](char32_t v) { return static_cast<char>(static_cast<unsigned char>(v)); };
     if (cp < 0x80) {

@@ -73,6 +73,23 @@ std::string ToValid(std::string_view s);
 // number, as Windows itself maps them.
 std::string FromWindows1252(std::string_view s);
 
+// Text of several lines, each line decided on its own: a line that is valid
+// UTF-8 is kept, any other line is read as Windows-1252 throughout. Lines end
+// at a CR or an LF, which are kept as they are. A stray byte of one encoding
+// in a file of the other thus changes no letter outside its own line.
+std::string FromUtf8OrWindows1252Lines(std::string_view s);
+
+// UTF-16 code units (two bytes each, in the byte order given) as UTF-8. A
+// surrogate without its partner and an odd last byte become U+FFFD, the
+// replacement character, so nothing is dropped without a trace.
+std::string FromUtf16(std::string_view bytes, bool big_endian);
+
+// The text as a message shows it: every control character except the tab as
+// its visible picture (NUL as U+2400, ..., DEL as U+2421). A message is passed
+// on as a C string, which a NUL would end; and a line break or a backspace
+// inside a quoted value would hide what the value holds.
+std::string Visible(std::string_view s);
+
 // The code point as UTF-8 (1 to 4 bytes).
 void AppendCodePoint(std::string& out, char32_t cp);
 

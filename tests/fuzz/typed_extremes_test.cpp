@@ -34,8 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A typed text and what it means, worked out by hand: as an integer (an
-// optional sign, decimal digits, or hexadecimal after "$" or "0x", within
-// 32 bits) and as a decimal number (no hexadecimal; within a double's range).
+// optional sign, decimal digits within 32 bits, or hexadecimal after "$" or
+// "0x" read as a 32-bit pattern) and as a decimal number (no hexadecimal;
+// within a double's range).
 struct Typed {
     const char* text;
     std::optional<long long> as_integer;
@@ -55,6 +56,11 @@ const std::vector<Typed>& TypedValues() {
         {" 5", 5, 5.0L},
         {"0x1F", 31, std::nullopt},
         {"$FF", 255, std::nullopt},
+        // Hexadecimal is a 32-bit pattern; a sign negates it within 32 bits.
+        {"$80000000", -2147483648LL, std::nullopt},
+        {"$FFFFFFFF", -1, std::nullopt},
+        {"-$80000000", -2147483648LL, std::nullopt},
+        {"-0x80000000", -2147483648LL, std::nullopt},
         {"\xD9\xA3", std::nullopt, std::nullopt},      // ARABIC-INDIC DIGIT THREE
         {"\xEF\xBC\x95", std::nullopt, std::nullopt},  // FULLWIDTH DIGIT FIVE
         {"", std::nullopt, std::nullopt},
