@@ -64,6 +64,7 @@ void RunAnalysisComputation(const AnalysisInputs& inputs) {
     ClearExcludedItemStatistics();
     ReadGroupShares(inputs.group_top_text, inputs.group_bottom_text);
     ReadGradeCutoffs(inputs.cutoff_texts);
+    ar().grading = GradingScaleOf(ds(), inputs.cutoff_texts);
     RestoreEntryOrders();
 
     // Every stage below walks the examinees in entry order and the items in

@@ -9,6 +9,16 @@ namespace qex {
 
 inline constexpr int kGradeCategories = 12;
 
+// A grading scale: the data set's four grading flags and the cut-off texts
+// by grade slot (1 A .. 11 D-, as AnalysisInputs holds them).
+struct GradingScale {
+    bool none = true, pass_fail = false, five = false, twelve = false;
+    Array1<std::string, kGradeSlots> cutoff_texts;
+};
+
+// The data set's grading flags with the given cut-off texts.
+GradingScale GradingScaleOf(const DataSet& d, const Array1<std::string, kGradeSlots>& cutoff_texts);
+
 // The result globals of the analysis that do not live in the examinee and item
 // records. One instance lives for the whole run (`ar`); every analysis
 // overwrites what it computes, and the report writers read it afterwards
@@ -48,6 +58,10 @@ struct AnalysisResults {
     double mean_point_biserial = 0.0;  // over included items whose value is not the 9.0 mark
     // Normal ordinate at each included item's difficulty, by item position.
     Array1<double, kMaxItems> item_ordinates;
+
+    // The scale the analysis graded with: the letters of the examinee records
+    // came from it, whatever the grading dialog and options show since.
+    GradingScale grading;
 
     // Mode of the last SortItems call of the analysis: 1 item number, 2
     // difficulty, 3 discrimination, 4 point-biserial.

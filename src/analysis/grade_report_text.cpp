@@ -42,17 +42,21 @@ bool Wrong(int e, int j) {
     return ds().item_included[j] == 1 && !Credited(e, j);
 }
 
-void GradingScaleBlock(const Array1<std::string, kGradeSlots>& c, ReportLines& out) {
-    const DataSet& d = ds();
+GradingScale ScaleOf(const GradeReportInputs& inputs) {
+    return inputs.scale ? *inputs.scale : GradingScaleOf(ds(), inputs.cutoff_texts);
+}
+
+void GradingScaleBlock(const GradingScale& scale, ReportLines& out) {
+    const Array1<std::string, kGradeSlots>& c = scale.cutoff_texts;
     const std::string rule = "  " + Repeat('=', 31);
     out.push_back(rule);
     out.push_back("  GRADING SCALE (in Percentages):");
     out.push_back(rule);
-    if (d.grades_pass_fail) {
+    if (scale.pass_fail) {
         out.push_back("  Passing = " + c[1]);
-    } else if (d.grades_five) {
+    } else if (scale.five) {
         out.push_back("  A = " + c[1] + ",  B = " + c[4] + ",  C = " + c[7] + ",  D = " + c[10]);
-    } else if (d.grades_twelve) {
+    } else if (scale.twelve) {
         out.push_back(Spaces(9) + "  A = " + c[1] + ", A- = " + c[2] + ", B+ = " + c[3] +
                       ", B = " + c[4] + ", B- = " + c[5]);
         out.push_back("  C+ = " + c[6] + ", C = " + c[7] + ", C- = " + c[8] + ", D+ = " + c[9] +
@@ -124,9 +128,8 @@ void ExamineeEntry(int e, ReportLines& out) {
     out.push_back(std::move(line));
 }
 
-bool PrintsGrade() {
-    const DataSet& d = ds();
-    return d.print_grades_on_reports && !d.grades_none;
+bool PrintsGrade(const GradingScale& scale) {
+    return ds().print_grades_on_reports && !scale.none;
 }
 
 // The item table of one individual report.
@@ -224,22 +227,24 @@ void IndividualHeading(int e, const std::string& heading, ReportLines& out) {
 }
 
 // The totals lines of the viewed reports.
-void ViewedTotals(const Case_Record& r, ReportLines& out) {
+void ViewedTotals(const Case_Record& r, const GradingScale& scale, ReportLines& out) {
     out.push_back("Total Number of Items Correct = " + FormatInt(r.raw_score));
     out.push_back("Percentage Correct            = " + ReportFixed(r.percent_score, 2) + "%");
-    out.push_back(PrintsGrade() ? "Letter Grade                  = " + r.grade : std::string());
+    out.push_back(PrintsGrade(scale) ? "Letter Grade                  = " + r.grade
+                                     : std::string());
 }
 
 }  // namespace
 
 void AppendSavedGradeReports(const GradeReportInputs& inputs, ReportLines& out) {
     const DataSet& d = ds();
+    const GradingScale scale = ScaleOf(inputs);
     const OutputLayout& o = CurrentEdition().outputs;
 
     int page = 1;
     ListHeading(page, out);
     out.push_back("");
-    if (o.grade_list_scale_block) GradingScaleBlock(inputs.cutoff_texts, out);
+    if (o.grade_list_scale_block) GradingScaleBlock(scale, out);
     KeyHeading(out);
     int line_count = 15;
 
@@ -289,11 +294,11 @@ void AppendSavedGradeReports(const GradeReportInputs& inputs, ReportLines& out) 
         const Case_Record& r = d.examinees[e];
         IndividualHeading(e, o.saved_report_heading, out);
         if (o.saved_report_viewed_layout) {
-            ViewedTotals(r, out);
+            ViewedTotals(r, scale, out);
         } else {
             std::string totals = "Total Items Correct = " + FormatInt(r.raw_score) + " (" +
                                  ReportFixed(r.percent_score, 2) + "%) ";
-            if (PrintsGrade()) totals += "(Grade = " + r.grade;
+            if (PrintsGrade(scale)) totals += "(Grade = " + r.grade;
             out.push_back(std::move(totals));
         }
         out.push_back(Repeat('*', 60));
@@ -305,12 +310,13 @@ void AppendSavedGradeReports(const GradeReportInputs& inputs, ReportLines& out) 
 
 ReportLines ViewedGradeReportLines(const GradeReportInputs& inputs) {
     const DataSet& d = ds();
+    const GradingScale scale = ScaleOf(inputs);
     const OutputLayout& o = CurrentEdition().outputs;
     ReportLines out;
 
     ListHeading(0, out);
     out.push_back("");
-    if (o.grade_list_scale_block) GradingScaleBlock(inputs.cutoff_texts, out);
+    if (o.grade_list_scale_block) GradingScaleBlock(scale, out);
     KeyHeading(out);
     int entries = 0;
     for (std::string& line : KeyEntryLines(entries)) out.push_back(std::move(line));
@@ -340,7 +346,7 @@ ReportLines ViewedGradeReportLines(const GradeReportInputs& inputs) {
     for (int e = 1; e <= d.num_examinees; ++e) {
         out.push_back(kPageBreak);
         IndividualHeading(e, "Individual Grade Report for: ", out);
-        ViewedTotals(d.examinees[e], out);
+        ViewedTotals(d.examinees[e], scale, out);
         out.push_back(Repeat('*', 60));
         out.push_back("");
         table.Append(e, out);

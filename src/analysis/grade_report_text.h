@@ -10,8 +10,10 @@
 // order and the items in item order (RestoreEntryOrders), and nothing else:
 // the caller copies in what they read from windows.
 
+#include <optional>
 #include <vector>
 
+#include "analysis/analysis_results.h"
 #include "analysis/report_text.h"
 #include "dataset/array1.h"
 #include "dataset/data_set.h"
@@ -22,6 +24,10 @@ struct GradeReportInputs {
     // The grading dialog's cut-off edits by grade slot, exactly as typed
     // (1 txt_gradeA .. 11 txt_gradeDm, as in ReportInputs).
     Array1<std::string, kGradeSlots> cutoff_texts;
+    // The scale the examinees' letters came from (the analysis keeps it);
+    // when not given, the data set's grading flags with `cutoff_texts`. Its
+    // cut-offs are printed above the list, and with no grading no letter is.
+    std::optional<GradingScale> scale;
     // Rows 0.. of the alternative-answer grid; the first
     // `num_alternative_items` are read, a missing row reads as empty cells.
     std::vector<AlternativeAnswerRow> alternative_rows;

@@ -1,6 +1,8 @@
 #include "datafiles/output_files.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "dataset/data_set.h"
 #include "fileio/file_writer.h"
@@ -20,7 +22,48 @@ std::string::size_type LastSeparator(const std::string& path) {
     return path.find_last_of("/\\");
 }
 
+namespace fs = std::filesystem;
+
+// The file a name makes: symbolic links followed as the writer follows them.
+// A name the writer would refuse (links in a loop) stays as given.
+fs::path FileOfName(const std::string& name) {
+    try {
+        return fs::absolute(fileio::detail::ResolvedTarget(name));
+    } catch (const std::exception&) {
+        return fs::absolute(name);
+    }
+}
+
+bool SameFolder(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+    const fs::path fa = FileOfName(a);
+    const fs::path fb = FileOfName(b);
+    std::error_code ec;
+    const bool ea = fs::exists(fa, ec);
+    const bool eb = fs::exists(fb, ec);
+    if (ea && eb) return fs::equivalent(fa, fb, ec);
+    if (ea != eb) return false;
+    return EqualIgnoringCase(fa.filename().string(), fb.filename().string()) &&
+           SameFolder(fa.parent_path(), fb.parent_path());
+}
 
 std::string FileNamePart(const std::string& path) {
     const auto sep = LastSeparator(path);

@@ -38,6 +38,15 @@ std::string OutputBaseName(const std::string& shown_name);
 // std::runtime_error with a clear message when they lie outside the records.
 void CheckOutputCounts();
 
+// Whether two names given to one save would make one file, as the file system
+// takes them: after following symbolic links, as the writer does, two files
+// that both exist are one when they are the same file (a hard link, or a name
+// that differs in case on a file system that ignores it); when neither exists
+// yet, names in one folder that differ only in the case of their letters
+// A-Z count as one, since such a file system would make them one. When one
+// exists and the other not, they are two.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Creates (or replaces) the file with every line followed by CR LF, through
 // the one writer of the program (fileio/file_writer.h): a failure throws
 // fileio::FileWriteError naming the file and leaves any earlier file of that

@@ -7,6 +7,7 @@
 #include "datafiles/right_wrong.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
+#include "editor/data_file_of_results.h"
 #include "editor/edit_form.h"
 #include "editor/grade_form.h"
 #include "editor/validation.h"
@@ -67,11 +68,14 @@ bool ConvertEditorDataBack(TEditForm& f) {
 }
 
 void TEditForm::ConvertDatatoRightWrongData1Click() {
-    ConvertEditorDataToRightWrong(*this);
+    // The data accepted now are those the window shows after the conversion.
+    if (ConvertEditorDataToRightWrong(*this) == RightWrongConversion::Converted) {
+        KeepAcceptedDataFile();
+    }
 }
 
 void TEditForm::ConvertBacktoOriginalData1Click() {
-    ConvertEditorDataBack(*this);
+    if (ConvertEditorDataBack(*this)) KeepAcceptedDataFile();
 }
 
 // Declares the data right/wrong (or not) without changing them.

@@ -10,6 +10,7 @@
 #include "dataset/edition.h"
 #include "dataset/text_convert.h"
 #include "dataset/utf8_text.h"
+#include "editor/data_file_of_results.h"
 #include "editor/edit_form.h"
 #include "mainwindow/program_windows.h"
 #include "platform/application.h"
@@ -281,6 +282,8 @@ void ValidateEditorData(bool& Error) {
     Validator(Error).Run();
     // What the raw export writes: the data as accepted now, whole.
     if (!Error) KeepAcceptedDataSet(ds());
+    // What the data-file copy beside the results holds: the fields as accepted.
+    if (!Error) KeepAcceptedDataFile();
 }
 
 }  // namespace qex

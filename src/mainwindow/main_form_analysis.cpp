@@ -9,6 +9,7 @@
 #include "editor/answer_form.h"
 #include "dataset/data_set.h"
 #include "dataset/text_convert.h"
+#include "editor/data_file_of_results.h"
 #include "editor/disc_form.h"
 #include "mainwindow/about_form.h"
 #include "editor/grade_form.h"
@@ -144,6 +145,8 @@ void TZelForm::btn_analyzeClick() {
         memo_items.SetLines(std::move(text.quick_items));
         W().ResultsForm->results_box.SetLines(std::move(text.full_results));
         RestoreEntryOrders();
+        // The data file the results came from, for the copy beside them.
+        KeepDataFileOfAnalysis(ar().grading);
     } catch (const std::exception&) {
         // A failed analysis leaves a mix of old and new results: nothing may
         // be saved or shown from it, but the window must not stay locked.

@@ -22,17 +22,13 @@ namespace {
 constexpr int kMaxSavedReports = 500;
 constexpr int kMaxViewedReports = 200;
 
-// What the reports read from the grading and alternative-answer windows.
+// What the reports read: the grading scale of the last analysis, whose
+// letters they print (the grading dialog may show another scale since, as
+// after a sample data set), and the alternative answers.
 GradeReportInputs ReadReportInputs() {
     GradeReportInputs in;
-    static const char* const kCutoffEdits[kGradeSlots] = {
-        "txt_gradeA", "txt_gradeAm", "txt_gradeBp", "txt_gradeB", "txt_gradeBm", "txt_gradeCp",
-        "txt_gradeC", "txt_gradeCm", "txt_gradeDp", "txt_gradeD", "txt_gradeDm"};
-    const ui::Form* grade = W().GradeForm;
-    for (int slot = 1; slot <= kGradeSlots; ++slot) {
-        const ui::Control* c = grade != nullptr ? grade->Find(kCutoffEdits[slot - 1]) : nullptr;
-        in.cutoff_texts[slot] = c != nullptr ? c->Caption() : std::string();
-    }
+    in.scale = ar().grading;
+    in.cutoff_texts = ar().grading.cutoff_texts;
     const ui::Form* answers = W().AnswerForm;
     const ui::Control* c = answers != nullptr ? answers->Find("StringGrid1") : nullptr;
     if (c != nullptr && c->GetKind() == ui::Kind::StringGrid) {

@@ -1,12 +1,19 @@
 // Save Full Results: the results file, the two quick files and the copy of
 // the data file beside them.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "analysis/analysis.h"
 #include "datafiles/output_files.h"
 #include "datafiles/results_file.h"
 #include "dataset/data_set.h"
+#include "editor/data_file_of_results.h"
 #include "editor/edit_form_files.h"
 #include "fileio/file_writer.h"
 #include "mainwindow/main_form.h"
@@ -34,6 +41,25 @@ std::string QuickFileName(const ui::Edit& edit, const std::string& results,
     return ReplaceExtension(FileNamePart(results), extension);
 }
 
+// One file of the save: what it is for the user, its name and its bytes.
+struct SavedFile {
+    std::string what;
+    std::string path;
+    std::string bytes;
+};
+
+// Whether an ordinary file of that name (links followed) holds other bytes
+// than `bytes`; one that cannot be read counts as holding others. Nothing of
+// that name, or no ordinary file (the writer refuses a folder), is none.
+bool OrdinaryFileHoldsOther(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;
+    const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return in.bad() || held != bytes;
+}
+
 }  // namespace
 
 void TZelForm::btn_saveresultsClick() {
@@ -57,42 +83,91 @@ void TZelForm::btn_saveresultsClick() {
     // not written.
     const std::string chosen_path = *chosen;
     const Banner banner = CurrentBanner();
-    fileio::FileSet files;
-    files.AddLines(chosen_path,
-                   ResultsFileLines(banner, d.title, W().ResultsForm->results_box.Lines()));
+    std::vector<SavedFile> files;
+    files.push_back({"the results file", chosen_path,
+                     fileio::CrLfText(
+                         ResultsFileLines(banner, d.title, W().ResultsForm->results_box.Lines()))});
     const std::string new_exm_path = QuickFileName(txt_score_filename, chosen_path, ".exm");
     const std::string new_itm_path = QuickFileName(txt_item_filename, chosen_path, ".itm");
     if (d.save_examinee_file) {
-        files.AddLines(new_exm_path, QuickFileLines(banner, d.title, d.comments,
-                                                    memo_results.Lines(), kQuickExamineeClosingRule));
+        files.push_back(
+            {"the quick examinee file", new_exm_path,
+             fileio::CrLfText(QuickFileLines(banner, d.title, d.comments, memo_results.Lines(),
+                                             kQuickExamineeClosingRule))});
     }
     if (d.save_item_file) {
-        files.AddLines(new_itm_path, QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
-                                                    kQuickItemClosingRule));
+        files.push_back(
+            {"the quick item file", new_itm_path,
+             fileio::CrLfText(QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
+                                             kQuickItemClosingRule))});
     }
-    // The copy of the data set, named after the results file and written into
-    // the current directory in the running program's layout, as the editor's
-    // Save writes it but with the validated label length.
+    // The copy of the data set the results came from, named after the results
+    // file and written into the current directory in the running program's
+    // layout, with the validated label length.
     const std::string copy_path = ReplaceExtension(FileNamePart(chosen_path), ".qex");
-    const EditorDataFile copy = EditorDataFileFromWindows(ProgramDataFileLayout(), d.label_length);
-    files.Add(copy_path, copy.bytes);
-    files.Write();
+    const std::optional<DataFileOfResults> analysed = DataFileOfLastAnalysis();
+    const DataFileOfResults copy =
+        analysed ? *analysed
+                 : DataFileOfResults{
+                       EditorDataFileFromWindows(ProgramDataFileLayout(), d.label_length), false};
+    files.push_back({"the copy of the data file", copy_path, copy.file.bytes});
+
+    // Two of the files under one name: the one written last would take the
+    // other's place, and the user would not learn which is missing.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        for (std::size_t j = i + 1; j < files.size(); ++j) {
+            if (!SameFile(files[i].path, files[j].path)) continue;
+            ui::ShowMessage("Nothing was saved: " + files[i].what + " \"" + files[i].path +
+                            "\" and " + files[j].what + " \"" + files[j].path +
+                            "\" would be one file, and the one written last would replace the "
+                            "other. Choose another name for the results file.");
+            return;
+        }
+    }
+
+    // Right/wrong data made by a conversion replace no other file: it may
+    // hold the raw responses they were made from, which they cannot give back.
+    const bool copy_left_out = copy.converted && OrdinaryFileHoldsOther(copy_path, copy.file.bytes);
+    if (copy_left_out) files.pop_back();
+    const bool copy_written = !copy_left_out;
+
+    fileio::FileSet set;
+    for (SavedFile& f : files) set.Add(f.path, std::move(f.bytes));
+    set.Write();
 
     results_path = chosen_path;
     if (d.save_examinee_file) exm_path = new_exm_path;
     if (d.save_item_file) itm_path = new_itm_path;
-    d.grade_count = copy.grade_count;
-    d.save_path = copy_path;
-    d.file_saved = true;
-    d.data_file_name = FileNamePart(results_path);
-    const std::string base = ReplaceExtension(d.data_file_name, "");
-    txt_zel_name.SetText(base);
-    Label6.Show();
+    const std::string base = ReplaceExtension(FileNamePart(results_path), "");
+    const std::string shown_name = txt_zel_name.Text();
+    if (copy_written) {
+        d.grade_count = copy.file.grade_count;
+        d.save_path = copy_path;
+        d.file_saved = true;
+        d.data_file_name = FileNamePart(results_path);
+        txt_zel_name.SetText(base);
+        Label6.Show();
+    }
     txt_results_name.SetText(base);
+    // The data set's name stays that of its own file when the copy was not
+    // written (the results name's edit copies itself into it).
+    if (!copy_written) txt_zel_name.SetText(shown_name);
     if (d.save_examinee_file) txt_score_filename.SetText(base);
     if (d.save_item_file) txt_item_filename.SetText(base);
     rdo_edit_data.SetChecked(true);
     d.editor_mode = 1;
+
+    if (copy_left_out) {
+        std::string written = "\"" + results_path + "\"";
+        if (d.save_examinee_file) written += ", \"" + exm_path + "\"";
+        if (d.save_item_file) written += ", \"" + itm_path + "\"";
+        ui::ShowMessage("The results were saved (" + written +
+                        "), but not the copy of the data file: \"" + copy_path +
+                        "\" already holds other data, which these right/wrong data made by "
+                        "Convert Data to Right-Wrong Data would have replaced, so it was left "
+                        "unchanged. To keep a copy of the right/wrong data as well, save the "
+                        "results under another name.");
+    }
 }
 
 }  // namespace qex

@@ -6,6 +6,7 @@
 #include "dataset/data_set.h"
 #include "editor/answer_form.h"
 #include "editor/code_form.h"
+#include "editor/data_file_of_results.h"
 #include "editor/disc_form.h"
 #include "editor/edit_form.h"
 #include "editor/gen_form.h"
@@ -45,6 +46,7 @@ ui::Form& StartProgram(const Edition& edition) {
     ShutDownProgram();
     SelectEdition(edition.id);
     SetDataSetDefaults();
+    ForgetKeptDataFiles();
     ProgramWindows& w = W();
     Create(w.ZelForm);
     Create(w.EditForm);

@@ -1,0 +1,170 @@
+#include "editor/data_file_of_results.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "datafiles/qex330_file.h"
+#include "datafiles/right_wrong.h"
+#include "dataset/data_set.h"
+#include "mainwindow/program_windows.h"
+
+namespace qex {
+
+namespace {
+
+// The editor's data fields as last accepted.
+struct AcceptedFields {
+    bool kept = false;
+    DataFileCommon fields;  // the grading block unused
+    bool converted = false;
+};
+
+// The data file of the last analysis, in the layout it was kept in.
+struct AnalysedFile {
+    bool kept = false;
+    DataFileLayout layout = DataFileLayout::Qex;
+    QexFile qex;
+    Qex330File old;
+    bool converted = false;
+};
+
+AcceptedFields& Accepted() {
+    static AcceptedFields kept;
+    return kept;
+}
+
+AnalysedFile& Analysed() {
+    static AnalysedFile kept;
+    return kept;
+}
+
+// The cut-off slots of a scale in the order of the file's value lines.
+std::vector<int> GradeSlots(int count) {
+    switch (count) {
+        case 2:
+            return {1};
+        case 5:
+            return {1, 4, 7, 10};
+        case 12:
+            return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        default:
+            return {};
+    }
+}
+
+// The grading block of the scale the analysis graded with (none when the
+// data set had no scale set at all, as the analysis then grades nobody).
+GradingBlock GradingOf(const GradingScale& scale) {
+    GradingBlock b;
+    if (scale.pass_fail) {
+        b.count = 2;
+    } else if (scale.five) {
+        b.count = 5;
+    } else if (scale.twelve) {
+        b.count = 12;
+    }
+    for (int slot : GradeSlots(b.count)) b.values.push_back(scale.cutoff_texts[slot]);
+    return b;
+}
+
+// The accepted data fields over a file made from the windows: its settings
+// stay, its data are replaced.
+void PutAcceptedFields(DataFileCommon& f) {
+    const DataFileCommon& a = Accepted().fields;
+    f.title = a.title;
+    f.comments = a.comments;
+    f.examinees = a.examinees;
+    f.items = a.items;
+    f.missing_data = a.missing_data;
+    f.label_length = a.label_length;
+    f.answer_key = a.answer_key;
+    f.options = a.options;
+    f.include = a.include;
+    f.data_lines = a.data_lines;
+    f.num_examinees = a.num_examinees;
+    f.num_items = a.num_items;
+}
+
+// The table of the 3.3.0 layout from the data set: the content areas (the
+// most that layout takes) and one classification per accepted item.
+std::vector<Qex330TableRound> OlderTableOfDataSet(int num_items) {
+    const DataSet& d = ds();
+    if (d.num_content_areas <= 0) return {};
+    Qex330TableRound t;
+    const int areas = std::min(d.num_content_areas, kOldTableMaxAreas);
+    for (int i = 1; i <= areas; ++i) t.content_area_names.push_back(d.content_area_names[i]);
+    for (int j = 1; j <= std::clamp(num_items, 0, kMaxItems); ++j) {
+        t.classifications.push_back(d.item_classification[j]);
+    }
+    return {t};
+}
+
+bool WindowsOfDataFile() {
+    return W().EditForm != nullptr && W().DiscForm != nullptr && W().GradeForm != nullptr;
+}
+
+}  // namespace
+
+void KeepAcceptedDataFile() {
+    const DataSet& d = ds();
+    AcceptedFields& a = Accepted();
+    a.kept = false;
+    if (!WindowsOfDataFile()) return;
+    QexFile f = QexFileFromWindows(d.label_length);
+    a.fields = std::move(static_cast<DataFileCommon&>(f));
+    // The counts as validated, so that the file reads back as many lines.
+    a.fields.examinees = std::to_string(d.num_examinees);
+    a.fields.items = std::to_string(d.num_items);
+    a.fields.num_examinees = d.num_examinees;
+    a.fields.num_items = d.num_items;
+    a.converted =
+        d.right_wrong_data && d.saved_copies_kept && d.saved_by_conversion && CopiesBelongToData(d);
+    a.kept = true;
+}
+
+void KeepDataFileOfAnalysis(const GradingScale& grading) {
+    AnalysedFile& kept = Analysed();
+    kept.kept = false;
+    if (!Accepted().kept || !WindowsOfDataFile()) return;
+    kept.layout = ProgramDataFileLayout();
+    kept.converted = Accepted().converted;
+    if (kept.layout == DataFileLayout::Qex330) {
+        Qex330File f;
+        PutAcceptedFields(f);
+        f.grading = GradingOf(grading);
+        f.rounds = OlderTableOfDataSet(f.num_items);
+        kept.old = std::move(f);
+    } else {
+        // The group percentages, alternative answers and table as the data
+        // file writes them from the windows, which the analysis read now.
+        QexFile f = QexFileFromWindows();
+        PutAcceptedFields(f);
+        f.grading = GradingOf(grading);
+        kept.qex = std::move(f);
+    }
+    kept.kept = true;
+}
+
+std::optional<DataFileOfResults> DataFileOfLastAnalysis() {
+    const AnalysedFile& kept = Analysed();
+    if (!kept.kept) return std::nullopt;
+    DataFileOfResults out;
+    out.converted = kept.converted;
+    if (kept.layout == DataFileLayout::Qex330) {
+        out.file.grade_count = kept.old.grading.count;
+        out.file.bytes = FormatQex330File(kept.old);
+    } else {
+        out.file.grade_count = kept.qex.grading.count;
+        out.file.bytes = FormatQexFile(kept.qex);
+    }
+    return out;
+}
+
+void ForgetKeptDataFiles() {
+    Accepted() = AcceptedFields{};
+    Analysed() = AnalysedFile{};
+}
+
+}  // namespace qex
