@@ -13,21 +13,21 @@ TSPSSform::TSPSSform() : ui::Form("TSPSSform", "TEXT File Insert (and SPSS file-
     Memo2.fixed_pitch = true;
     rich_syntax.fixed_pitch = true;
     Memo1.word_wrap = true;
+    // One paragraph a line: the pane wraps them at its width.
     Memo1.SetLines({
-        "Any text file can be inserted into the QEX Data Editor window, but",
-        "to work it must be laid out in these four ways:",
+        "Any text file can be inserted into the QEX Data Editor window, but to work it must be "
+        "laid out in these four ways:",
         "",
         "a) Every case (examinee) is on one row.",
         "b) The examinee ID label is at the far left of each row.",
-        "c) The item data are numeric, one column per item, with no spaces",
-        "   between the item scores.",
-        "d) The first line is the answer key, laid out like the data (no",
-        "   digits before the first correct answer).",
+        "c) The item data are numeric, one column per item, with no spaces between the item "
+        "scores.",
+        "d) The first line is the answer key, laid out like the data (no digits before the first "
+        "correct answer).",
         "",
-        "After inserting the file, delete any text (such as KEY) in the",
-        "answer-key line, and fill in the Data Editor fields # EXAMINEES,",
-        "# ITEMS, ID LABEL LENGTH, # OPTIONS for each item and INCLUDE each",
-        "item.",
+        "After inserting the file, delete any text (such as KEY) in the answer-key line, and fill "
+        "in the Data Editor fields # EXAMINEES, # ITEMS, ID LABEL LENGTH, # OPTIONS for each item "
+        "and INCLUDE each item.",
     });
     Memo3.SetLines({
         "A data file with 12 exmainees, 12 items, and an ",
@@ -74,16 +74,18 @@ TSPSSform::TSPSSform() : ui::Form("TSPSSform", "TEXT File Insert (and SPSS file-
 }
 
 void TSPSSform::LayOut() {
+    // Room for the wrapped instructions and for the whole example, key and
+    // twelve examinees, in the taller fixed-pitch faces as well.
     client_width = 640;
-    client_height = 620;
-    Memo1.bounds = {12, 12, 616, 200};
-    Memo3.bounds = {12, 220, 380, 56};
-    Memo2.bounds = {404, 220, 224, 220};
-    Label1.bounds = {12, 448, 616, 20};
-    rich_syntax.bounds = {12, 470, 616, 96};
-    Button1.bounds = {12, 578, 190, 32};
-    Button2.bounds = {214, 578, 190, 32};
-    BitBtn1.bounds = {518, 578, 110, 32};
+    client_height = 652;
+    Memo1.bounds = {12, 12, 616, 190};
+    Memo3.bounds = {12, 210, 380, 62};
+    Memo2.bounds = {404, 210, 224, 250};
+    Label1.bounds = {12, 468, 616, 20};
+    rich_syntax.bounds = {12, 490, 616, 112};
+    Button1.bounds = {12, 612, 190, 32};
+    Button2.bounds = {214, 612, 190, 32};
+    BitBtn1.bounds = {518, 612, 110, 32};
 }
 
 void TSPSSform::Button1Click() {

@@ -14,7 +14,8 @@ namespace qex {
 
 namespace {
 
-constexpr int kCellWidth = 28;
+// Wide enough for item 100's heading, three digits and the cell's margins.
+constexpr int kCellWidth = 32;
 constexpr int kRowHeight = 22;
 
 template <typename T, std::size_t N>
