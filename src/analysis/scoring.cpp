@@ -68,12 +68,17 @@ int ItemWithUnconfirmedAlternatives() {
         const std::string_view code = utf8::At(d.include, static_cast<std::size_t>(i));
         if (code != "A" && code != "a") continue;
         if (d.item_included[i] != 1) continue;
-        if (d.accepted_answers[i][1] != d.item_key[i]) return i;
+        if (!d.alternatives_set[i] || d.accepted_answers[i][1] != d.item_key[i]) return i;
     }
     return 0;
 }
 
 std::string UnconfirmedAlternativesMessage(int item) {
+    if (item >= 1 && item <= kMaxItems && !ds().alternatives_set[item]) {
+        return "Items coded A in the Include line have no alternative correct answers yet: set "
+               "them with Options > Set Alternative Correct Answers... in the Data Editor, or "
+               "code those items Y.";
+    }
     return "The key of item " + std::to_string(item) +
            " has changed since its alternative correct answers were set: confirm them with "
            "Options > Set Alternative Correct Answers... in the Data Editor, or code the item Y.";
@@ -93,6 +98,35 @@ std::array<std::string, 11> GridRowAsScored(const std::array<std::string, 11>& r
         // writers that refuse it.
         if (shown == answer || (!shown && !cell.empty())) continue;
         cell = slot > 1 && answer == accepted[1] ? std::string() : std::to_string(answer);
+    }
+    return out;
+}
+
+std::vector<int> ItemsCodedA(const std::string& include, int n) {
+    std::vector<int> items;
+    const int last = std::min({n, kMaxItems, static_cast<int>(utf8::Length(include))});
+    for (int i = 1; i <= last; ++i) {
+        const std::string_view code = utf8::At(include, static_cast<std::size_t>(i));
+        if (code == "A" || code == "a") items.push_back(i);
+    }
+    return items;
+}
+
+std::vector<std::array<std::string, 11>> RowsOfItemsAsScored(
+    const std::vector<int>& items, const std::vector<std::array<std::string, 11>>& grid_rows) {
+    std::vector<std::array<std::string, 11>> out;
+    out.reserve(items.size());
+    for (const int item : items) {
+        const auto own = std::find_if(grid_rows.begin(), grid_rows.end(), [item](const auto& row) {
+            return TryStrToInt(row[0]) == item;
+        });
+        std::array<std::string, 11> row{};
+        if (own != grid_rows.end()) {
+            row = *own;
+        } else {
+            row[0] = std::to_string(item);
+        }
+        out.push_back(GridRowAsScored(row));
     }
     return out;
 }

@@ -41,14 +41,27 @@ private:
 // The raw scores of examinees 1..N in entry order, at indexes 0..N-1.
 std::vector<int> RawScoresInEntryOrder();
 
-// The first item coded A in the include line and included whose accepted
-// answers were confirmed (by the alternative-answer dialog's OK, a data file
-// or a sample) for another key than the one it has now: its first accepted
-// answer is the key it was confirmed with. 0 when every such item agrees.
-// Scoring it would credit the old key and the alternatives chosen for it.
+// The first item coded A in the include line and included that cannot be
+// scored as its accepted answers stand: answers never set for the data in hand
+// (what its row holds is left from earlier data or another item), or answers
+// confirmed (by the alternative-answer dialog's OK, a data file or a sample)
+// for another key than the one it has now: its first accepted answer is the
+// key it was confirmed with. 0 when every such item has its own answers.
 int ItemWithUnconfirmedAlternatives();
-// What to tell the user about such an item: how to confirm its answers.
+// What to tell the user about such an item: how to set or confirm its answers.
 std::string UnconfirmedAlternativesMessage(int item);
+
+// The items coded A or a among the first `n` characters of an include line,
+// in item order.
+std::vector<int> ItemsCodedA(const std::string& include, int n);
+
+// The alternative-answer row of each of `items`, as GridRowAsScored gives it:
+// the grid row that names the item in column 0, wherever it stands among
+// `grid_rows`, or, for an item without one, its number alone, which fills in
+// its accepted answers. So every list names the items it is given, each with
+// its own answers, whatever rows the grid kept from other include codes.
+std::vector<std::array<std::string, 11>> RowsOfItemsAsScored(
+    const std::vector<int>& items, const std::vector<std::array<std::string, 11>>& grid_rows);
 
 // A row of the alternative-answer grid (column 0 the item number, 2 the key,
 // 3 to 10 the 2nd to 9th correct answers, "" for an empty cell) as its item

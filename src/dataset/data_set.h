@@ -81,6 +81,15 @@ struct DataSet {
     // Per-item arrays
     Array1<std::int8_t, kMaxItems> item_key, item_num_options, item_included;
     Array1<Array1<int, kMaxAccepted>, kMaxItems> accepted_answers;
+    // Per item: its accepted answers were set for the data in hand (by the
+    // alternative-answer command, its OK or its Cancel, a data file or a
+    // sample). An item coded A without them has no answers of its own yet:
+    // what its row of accepted answers holds is left from earlier data.
+    Array1<bool, kMaxItems> alternatives_set;
+    // Other data were put into the editor since those answers were set: the
+    // next validation takes the editor's data, so it forgets them. Until
+    // then the data set, analysed again, keeps its own.
+    bool alternatives_of_earlier_data = false;
     Array1<ItemClassification, kMaxItems> item_classification;
 
     // Responses

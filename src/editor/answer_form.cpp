@@ -1,10 +1,13 @@
 #include "editor/answer_form.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "analysis/scoring.h"
 #include "dataset/data_set.h"
 #include "dataset/text_convert.h"
+#include "mainwindow/program_windows.h"
 #include "platform/application.h"
 
 namespace qex {
@@ -101,9 +104,81 @@ void TAnswerForm::btn_okClick() {
                     std::to_string(item_of_row()));
                 continue;
             }
-            d.accepted_answers[item_of_row()][c - 1] = v;
+            const int item = item_of_row();
+            if (c == 2) {
+                // The key: every slot holds it until a further answer is
+                // stored, so an answer emptied since an earlier OK is gone.
+                d.accepted_answers[item].fill(v);
+                d.alternatives_set[item] = true;
+            } else {
+                d.accepted_answers[item][c - 1] = v;
+            }
         }
     }
+}
+
+std::vector<AnswerGridRow> TAnswerForm::Rows() const {
+    std::vector<AnswerGridRow> rows(static_cast<std::size_t>(std::max(StringGrid1.RowCount(), 0)));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            rows[r][c] = StringGrid1.Cell(static_cast<int>(c), static_cast<int>(r));
+        }
+    }
+    return rows;
+}
+
+void TAnswerForm::EmptyRow(int row) {
+    for (int c = 0; c < kGridColumns; ++c) {
+        if (!StringGrid1.Cell(c, row).empty()) StringGrid1.SetCell(c, row, "");
+    }
+}
+
+void TAnswerForm::LayOutRows(const std::vector<ItemOfRow>& items) {
+    // Every row that names an item, also beyond the row count, where a reader
+    // may have put the rows before the grid is built.
+    for (int r = 0; r < std::max(StringGrid1.RowCount(), kMaxItems); ++r) {
+        const auto item = TryStrToInt(StringGrid1.Cell(0, r));
+        if (!item || *item < 1 || *item > kMaxItems) continue;
+        std::array<std::string, 8>& kept = further_answers_[*item];
+        for (int c = 3; c < kGridColumns; ++c) {
+            kept[static_cast<std::size_t>(c - 3)] = StringGrid1.Cell(c, r);
+        }
+    }
+    const int old_rows = StringGrid1.RowCount();
+    int r = 0;
+    for (const ItemOfRow& it : items) {
+        StringGrid1.SetRowCount(r + 1);
+        StringGrid1.SetCell(0, r, std::to_string(it.item));
+        StringGrid1.SetCell(1, r, it.options);
+        StringGrid1.SetCell(2, r, it.key);
+        const auto kept = further_answers_.find(it.item);
+        for (int c = 3; c < kGridColumns; ++c) {
+            StringGrid1.SetCell(c, r,
+                                kept != further_answers_.end()
+                                    ? kept->second[static_cast<std::size_t>(c - 3)]
+                                    : std::string());
+        }
+        ++r;
+    }
+    // Rows of items no longer coded A: their answers are kept by item above.
+    for (int row = r; row < std::max(old_rows, kMaxItems); ++row) EmptyRow(row);
+}
+
+void TAnswerForm::ForgetRows() {
+    further_answers_.clear();
+    for (int r = 0; r < std::max(StringGrid1.RowCount(), kMaxItems); ++r) EmptyRow(r);
+    StringGrid1.SetRowCount(1);
+}
+
+void ForgetAlternativeAnswers() {
+    ds().alternatives_of_earlier_data = true;
+    if (W().AnswerForm != nullptr) W().AnswerForm->ForgetRows();
+}
+
+std::vector<AnswerGridRow> AlternativeRowsOfDataSet() {
+    if (W().AnswerForm == nullptr) return {};
+    const DataSet& d = ds();
+    return RowsOfItemsAsScored(ItemsCodedA(d.include, d.num_items), W().AnswerForm->Rows());
 }
 
 void TAnswerForm::btn_cancelClick() {

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace qex {
 
+// One row of the answer grid: column 0 the item number, 1 its number of
+// options, 2 its key, 3..10 the 2nd to 9th correct answers ("" when empty).
+using AnswerGridRow = std::array<std::string, 11>;
+
 // The alternative correct answers: one grid row per item whose include code is
 // A, holding the item number, its number of options, its key and up to eight
-// further correct answers. The grid is itself the lasting record of the
-// alternatives (the data file and the reports read its cells); its cells are
-// held by row position, also outside the shown width and row count. OK stores
-// the answers in the data set's accepted answers.
+// further correct answers. A row belongs to the item its column 0 names: when
+// the include codes change, building the grid again puts each item's answers
+// into that item's new row (and keeps those of an item no longer coded A, for
+// when it is coded A again). OK stores the answers in the data set's accepted
+// answers.
 class TAnswerForm : public ui::Form {
 public:
     TAnswerForm();
@@ -34,8 +44,37 @@ public:
     // options and key columns and one column per further possible answer.
     void SetShownColumns(int columns);
 
+    // The rows 0..RowCount()-1 as they stand.
+    std::vector<AnswerGridRow> Rows() const;
+
+    // Lays the grid out anew with one row per item of `items` (item number,
+    // options and key as given, in that order), each holding the further
+    // answers typed for that very item, in whatever row they stood; rows left
+    // over are emptied.
+    struct ItemOfRow {
+        int item;
+        std::string options, key;
+    };
+    void LayOutRows(const std::vector<ItemOfRow>& items);
+
+    // Forgets every row and every answer typed: the grid as at start-up.
+    void ForgetRows();
+
 private:
     void LayOut();
+    void EmptyRow(int row);
+    // The further answers (columns 3..10) last seen in the row of each item.
+    std::map<int, std::array<std::string, 8>> further_answers_;
 };
+
+// The answers of earlier data go: no item counts as having its alternatives
+// set, and the answer grid (in a program that has it) is empty. Run by every
+// command that puts other data into the editor.
+void ForgetAlternativeAnswers();
+
+// The alternative-answer row of every item coded A in the data set's include
+// line, in item order, with the answers it is scored against (see
+// RowsOfItemsAsScored); none in a program without alternative answers.
+std::vector<AnswerGridRow> AlternativeRowsOfDataSet();
 
 }  // namespace qex

@@ -6,6 +6,7 @@
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "dataset/utf8_text.h"
+#include "editor/answer_form.h"
 #include "editor/rulers.h"
 #include "editor/table_form.h"
 #include "editor/validation.h"
@@ -207,6 +208,8 @@ void TEditForm::New1Click() {
     SetFocus(txt_title);
     ds().num_content_areas = 0;
     if (W().TableForm != nullptr) W().TableForm->Reset1Click();
+    // New data have no alternative answers until they are set for them.
+    ForgetAlternativeAnswers();
 }
 
 bool TEditForm::AcceptData(bool analyze) {

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "analysis/scoring.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "dataset/text_convert.h"
@@ -73,28 +76,37 @@ GradingBlock GradingFromWindow() {
     return b;
 }
 
-// Rows of the alternative-answer grid up to the number of items with
-// alternatives. Only one-digit answers keep their place in the file's
-// answers line; anything else never passed the dialog's OK and is not in
-// force, so it goes as an empty cell. A row that names no item (the grid
-// was never built for the items now coded A) carries nothing.
+// The alternative answers as the data are scored, one row per item coded A in
+// the include line, in item order, each naming its item: a reader that takes
+// the rows in order, as earlier versions do, and one that takes each row's
+// item number both give every item its own answers. Answers go as the lists
+// of the analysis show them; only one-digit answers keep their place in the
+// file's answers line, anything else never passed the dialog's OK and goes
+// as an empty cell. An item whose answers were never set for these data has
+// "*" in all nine places, its key too, and reads back as not set; when no item
+// has them, no row is written, as before.
 std::vector<AlternativeRow> AlternativesFromGrid() {
     std::vector<AlternativeRow> rows;
     if (W().AnswerForm == nullptr) return rows;
-    const ui::StringGrid& grid = W().AnswerForm->StringGrid1;
-    const int count = std::min(ds().num_alternative_items, grid.RowCount());
-    for (int r = 0; r < count; ++r) {
-        const auto item = TryStrToInt(grid.Cell(0, r));
-        if (!item || *item < 1 || *item > kMaxItems) continue;
+    const DataSet& d = ds();
+    const std::vector<int> items = ItemsCodedA(W().EditForm->txt_include.Text(), kMaxItems);
+    const std::vector<AnswerGridRow> scored = RowsOfItemsAsScored(items, W().AnswerForm->Rows());
+    bool any_set = false;
+    for (std::size_t r = 0; r < items.size(); ++r) {
+        const int item = items[r];
         AlternativeRow row;
-        row.item = std::to_string(*item);
-        for (int k = 0; k < kMaxAccepted; ++k) {
-            const auto v = TryStrToInt(grid.Cell(2 + k, r));
-            if (v && *v >= 0 && *v <= 9)
-                row.answers[static_cast<std::size_t>(k)] = std::to_string(*v);
+        row.item = std::to_string(item);
+        if (!d.alternatives_of_earlier_data && d.alternatives_set[item]) {
+            any_set = true;
+            for (int k = 0; k < kMaxAccepted; ++k) {
+                const auto v = TryStrToInt(scored[r][static_cast<std::size_t>(2 + k)]);
+                if (v && *v >= 0 && *v <= 9)
+                    row.answers[static_cast<std::size_t>(k)] = std::to_string(*v);
+            }
         }
         rows.push_back(row);
     }
+    if (!any_set) rows.clear();
     return rows;
 }
 
@@ -204,14 +216,22 @@ void RunShowingErrors(F command) {
     }
 }
 
-// The alternative-answer block: the grid cells, then the grid rebuilt for the
-// editor's fields without showing the dialog, then the dialog's OK, which
-// stores the answers.
+// The alternative-answer block: the file's rows into the grid, then the grid
+// rebuilt for the editor's fields without showing the dialog, which puts each
+// row's answers into the row of the item it names, then the dialog's OK, which
+// stores the answers. An item coded A that no row names, or whose row has no
+// key ("*"), has no answers set; a row whose key is not the item's key now
+// keeps the key its answers were set for, so that the analysis asks for them
+// to be confirmed, as it did before the file was saved.
 void PutAlternatives(const SettingsRound& s) {
     DataSet& d = ds();
     d.num_alternative_items = static_cast<int>(s.alternatives.size());
     TAnswerForm* a = W().AnswerForm;
     if (a == nullptr) return;
+    if (!s.alternatives.empty()) {
+        a->ForgetRows();
+        a->StringGrid1.SetRowCount(static_cast<int>(s.alternatives.size()));
+    }
     for (std::size_t r = 0; r < s.alternatives.size(); ++r) {
         const int row = static_cast<int>(r);
         a->StringGrid1.SetCell(0, row, s.alternatives[r].item);
@@ -225,6 +245,23 @@ void PutAlternatives(const SettingsRound& s) {
     }
     d.show_alt_dialog = true;
     RunShowingErrors([a] { a->btn_okClick(); });
+    if (s.alternatives.empty()) return;
+
+    std::map<int, std::string> key_of_item;
+    for (const AlternativeRow& row : s.alternatives) {
+        const auto item = TryStrToInt(row.item);
+        if (item && *item >= 1 && *item <= kMaxItems) key_of_item[*item] = row.answers[0];
+    }
+    for (int i = 1; i <= kMaxItems; ++i) {
+        if (!d.alternatives_set[i]) continue;
+        const auto named = key_of_item.find(i);
+        const auto key = named != key_of_item.end() ? TryStrToInt(named->second) : std::nullopt;
+        if (!key) {
+            d.alternatives_set[i] = false;
+        } else if (*key != d.accepted_answers[i][1]) {
+            d.accepted_answers[i][1] = *key;
+        }
+    }
 }
 
 void PutTable(const SettingsRound& s, int num_items) {
@@ -296,6 +333,8 @@ void PutQexFile(QexFile f, const std::string& path) {
     DataSet& d = ds();
     TEditForm& e = *W().EditForm;
     TDiscForm& disc = *W().DiscForm;
+    // The file's data have only the alternative answers the file gives.
+    ForgetAlternativeAnswers();
     EmptyNameAndCounts(e);
     d.file_opened = true;
     d.open_path = path;
@@ -328,6 +367,8 @@ void PutQex330File(Qex330File f, const std::string& path) {
     DataSet& d = ds();
     TEditForm& e = *W().EditForm;
     const bool older_window = CurrentEdition().has_old_table_window;
+    // This layout holds no alternative answers: the file's data have none.
+    ForgetAlternativeAnswers();
     EmptyNameAndCounts(e);
     d.file_opened = true;
     d.open_path = path;
@@ -380,31 +421,6 @@ void PutQex330File(Qex330File f, const std::string& path) {
     }
 }
 
-// What a save in the 3.3.0 layout wrote in place of the windows' texts, for
-// the user; empty when the file holds them as they stand.
-std::string Qex330SaveNote(const Qex330Adjustments& a) {
-    std::string note;
-    auto add = [&note](const std::string& sentence) {
-        note += (note.empty() ? "" : " ") + sentence;
-    };
-    if (a.empty_lines_left_out == 1) add("The empty line of the data window was left out.");
-    if (a.empty_lines_left_out > 1) {
-        add("The " + std::to_string(a.empty_lines_left_out) +
-            " empty lines of the data window were left out.");
-    }
-    if (a.examinees_replaced) {
-        add("Saved with " + std::to_string(a.data_lines) + " data lines while # Examinees says \"" +
-            *a.examinees_replaced + "\": the file gives " + std::to_string(a.data_lines) +
-            " examinees, so that it opens again with every line.");
-    }
-    if (a.items_replaced) {
-        add("# Items says \"" + *a.items_replaced +
-            "\", which is no number of items the file can hold: the file gives " +
-            std::to_string(a.items) + " items.");
-    }
-    return note;
-}
-
 std::optional<std::string> AskForDataFile(const std::string& title) {
     ui::FileDialogOptions o;
     o.title = title;
@@ -445,28 +461,20 @@ QexFile QexFileFromWindows(std::optional<int> label_length) {
     return f;
 }
 
-Qex330File Qex330FileFromWindows(std::optional<int> label_length, Qex330Adjustments* adjustments) {
+Qex330File Qex330FileFromWindows(std::optional<int> label_length) {
     const DataSet& d = ds();
     Qex330File f;
     CommonFromWindows(f, label_length);
     // The table goes only with at least one content area; a count the older
-    // window refused but kept is written as the most areas it takes. Its item
-    // lines follow the "# Items" written, which need not be the count in force.
+    // window refused but kept is written as the most areas it takes.
     if (d.num_content_areas > 0) {
         Qex330TableRound t;
         const int areas = std::min(d.num_content_areas, kOldTableMaxAreas);
         for (int i = 1; i <= areas; ++i) t.content_area_names.push_back(d.content_area_names[i]);
-        for (int j = 1; j <= std::min(kQex330MaxItems, kMaxItems); ++j)
+        for (int j = 1; j <= ItemsOfTable(); ++j)
             t.classifications.push_back(d.item_classification[j]);
         f.rounds.push_back(t);
     }
-    const Qex330Adjustments a = FitQex330FileForReading(f, d.num_items);
-    if (a.data_lines > kMaxExaminees) {
-        throw std::runtime_error("The data window holds " + std::to_string(a.data_lines) +
-                                 " data lines, more than a data file holds (" +
-                                 std::to_string(kMaxExaminees) + "): nothing was saved.");
-    }
-    if (adjustments != nullptr) *adjustments = a;
     return f;
 }
 
@@ -477,11 +485,9 @@ void WriteEditorDataFile(const std::string& path, std::optional<int> label_lengt
 EditorDataFile EditorDataFileFromWindows(DataFileLayout layout, std::optional<int> label_length) {
     EditorDataFile out;
     if (layout == DataFileLayout::Qex330) {
-        Qex330Adjustments a;
-        const Qex330File f = Qex330FileFromWindows(label_length, &a);
+        const Qex330File f = Qex330FileFromWindows(label_length);
         out.grade_count = f.grading.count;
         out.bytes = FormatQex330File(f);
-        out.note = Qex330SaveNote(a);
     } else {
         const QexFile f = QexFileFromWindows(label_length);
         out.grade_count = f.grading.count;
@@ -530,9 +536,6 @@ void TEditForm::OpenQEXv330File1Click() {
 void TEditForm::Save1Click() {
     DataSet& d = ds();
     TZelForm& z = *W().ZelForm;
-    // Made before the dialog: a data window no file can hold is refused
-    // before a name is asked for.
-    const EditorDataFile file = EditorDataFileFromWindows(ProgramDataFileLayout());
     ui::FileDialogOptions o;
     o.title = "Save QEX File";
     o.filter = kQexFilter;
@@ -545,8 +548,7 @@ void TEditForm::Save1Click() {
     if (!chosen) return;
     // The file is saved before it counts as saved: a file that cannot be
     // written leaves the name of the last saved one.
-    WriteDataFileBytes(*chosen, file.bytes);
-    d.grade_count = file.grade_count;
+    WriteEditorDataFile(*chosen);
     d.file_saved = true;
     d.save_path = *chosen;
     z.Label6.Show();
@@ -560,7 +562,6 @@ void TEditForm::Save1Click() {
                             "\": the file keeps every line.");
         }
     }
-    if (!file.note.empty()) ui::ShowMessage(file.note);
 }
 
 }  // namespace qex

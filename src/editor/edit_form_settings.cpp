@@ -1,5 +1,6 @@
 #include <array>
 #include <string>
+#include <vector>
 
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
@@ -62,25 +63,29 @@ void TEditForm::SetAlternativeCorrectAnswers1Click() {
     ValidateEditorData(error);
     if (error) return;
 
-    // Every alternative set earlier is dropped from scoring until the next OK.
+    // Every alternative set earlier is dropped from scoring until the next OK;
+    // the items coded A are scored by their key alone meanwhile (also after
+    // Cancel), the others have no alternatives.
     for (int i = 1; i <= d.num_items; ++i) {
         for (int slot = 1; slot <= kMaxAccepted; ++slot)
             d.accepted_answers[i][slot] = d.item_key[i];
+        d.alternatives_set[i] = false;
     }
-    int r = 0;
+    std::vector<TAnswerForm::ItemOfRow> rows;
     for (int i = 1; i <= d.num_items; ++i) {
         const std::string code = CharText(d.include, i);
         if (code != "A" && code != "a") continue;
-        a.StringGrid1.SetRowCount(r + 1);
-        a.StringGrid1.SetCell(0, r, std::to_string(i));
-        a.StringGrid1.SetCell(1, r, CharText(d.options, i));
-        a.StringGrid1.SetCell(2, r, CharText(d.answer_key, i));
-        ++r;
+        rows.push_back({i, CharText(d.options, i), CharText(d.answer_key, i)});
+        d.alternatives_set[i] = true;
     }
-    if (r == 0) {
+    if (rows.empty()) {
         ui::ShowMessage("No items were flagged with an A in the INCLUDE ITEM? line");
         return;
     }
+    // Each item's further answers come along into its row, wherever the
+    // include codes put it now.
+    a.LayOutRows(rows);
+    const int r = static_cast<int>(rows.size());
     d.num_alternative_items = r;
     a.SetShownColumns(d.max_item_options + 2);
     if (d.max_item_options >= 2) {

@@ -7,6 +7,7 @@
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "dataset/text_convert.h"
+#include "editor/answer_form.h"
 #include "editor/edit_form.h"
 #include "mainwindow/program_windows.h"
 #include "platform/application.h"
@@ -166,6 +167,8 @@ void TGenForm::btn_generateClick() {
         settings.max_options = d.max_options;
         const GeneratedTest t = GenerateTest(settings);
 
+        // Generated data replace the editor's: no alternatives of earlier data.
+        ForgetAlternativeAnswers();
         for (int i = 1; i <= d.num_items; ++i) {
             const auto key = static_cast<std::int8_t>(t.keys[static_cast<std::size_t>(i - 1)]);
             d.item_key[i] = key;

@@ -161,10 +161,15 @@ private:
             }
         }
         // An item coded blank is included like "Y", so it is scored against its
-        // key as well; items coded "A" keep their alternative answers.
+        // key as well; items coded "A" keep their alternative answers. An item
+        // scored by its key alone has no alternatives any more: coded A again,
+        // it needs them set again.
         for (int i = 1; i <= d_.num_items; ++i) {
             const char c = CharAt(d_.include, i);
-            if (c == 'Y' || c == 'y' || c == ' ') d_.accepted_answers[i].fill(d_.item_key[i]);
+            if (c == 'Y' || c == 'y' || c == ' ') {
+                d_.accepted_answers[i].fill(d_.item_key[i]);
+                d_.alternatives_set[i] = false;
+            }
         }
         return true;
     }
@@ -279,6 +284,13 @@ private:
 }  // namespace
 
 void ValidateEditorData(bool& Error) {
+    DataSet& d = ds();
+    // The editor's fields replace the data set from here on, so alternative
+    // answers set for the data the editor held before are no longer theirs.
+    if (d.alternatives_of_earlier_data) {
+        d.alternatives_set.fill(false);
+        d.alternatives_of_earlier_data = false;
+    }
     Validator(Error).Run();
     // What the raw export writes: the data as accepted now, whole.
     if (!Error) KeepAcceptedDataSet(ds());

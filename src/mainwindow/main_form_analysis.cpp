@@ -30,37 +30,19 @@ std::string EditText(const ui::Form* f, const char* name, const std::string& fal
     return static_cast<const ui::Edit*>(c)->Text();
 }
 
-// The rows of the alternative-answer grid as they stand.
+// The alternative answers of the items coded A, as the report lists them.
+// Each such item must have answers set for these data, for the key it has
+// now: otherwise it would be scored against nothing, against another item's
+// answers or data's, or against an old key, and the report could not list
+// what it is scored against.
 std::vector<AlternativeAnswerRow> AlternativeRows() {
-    std::vector<AlternativeAnswerRow> rows;
-    const ui::Form* answers = W().AnswerForm;
-    if (answers == nullptr) return rows;
-    const ui::Control* c = answers->Find("StringGrid1");
-    if (c == nullptr || c->GetKind() != ui::Kind::StringGrid) return rows;
-    const auto* grid = static_cast<const ui::StringGrid*>(c);
-    const int count = ds().num_alternative_items;
-    for (int r = 0; r < count; ++r) {
-        AlternativeAnswerRow row;
-        for (std::size_t col = 0; col < row.size(); ++col) {
-            row[col] = grid->Cell(static_cast<int>(col), r);
-        }
-        // Items coded A are scored by the answers of this grid: without them
-        // the item would be scored against nothing and the report could not
-        // list it.
-        if (!TryStrToInt(row[0])) {
-            throw AnalysisError(
-                "Items coded A in the Include line have no alternative correct answers yet: set "
-                "them with Options > Set Alternative Correct Answers... in the Data Editor, or "
-                "code those items Y.");
-        }
-        // The report lists the answers the item is scored against.
-        rows.push_back(GridRowAsScored(row));
-    }
-    // An item whose key changed since its alternatives were confirmed would
-    // be scored against the old key and the report would contradict itself.
+    if (W().AnswerForm == nullptr) return {};
     if (const int item = ItemWithUnconfirmedAlternatives()) {
         throw AnalysisError(UnconfirmedAlternativesMessage(item));
     }
+    std::vector<AlternativeAnswerRow> rows = AlternativeRowsOfDataSet();
+    // The list has a row for every item coded A, as the count says.
+    ds().num_alternative_items = static_cast<int>(rows.size());
     return rows;
 }
 

@@ -24,25 +24,6 @@ std::string ExportBaseName(const TZelForm& f) {
     return OutputBaseName(f.txt_zel_name.Text());
 }
 
-// The rows of the alternative-answer grid, as many as there are items with
-// alternative answers.
-std::vector<AltGridRow> AlternativeGridRows() {
-    std::vector<AltGridRow> rows;
-    const ui::Form* answers = W().AnswerForm;
-    const ui::Control* c = answers != nullptr ? answers->Find("StringGrid1") : nullptr;
-    if (c == nullptr || c->GetKind() != ui::Kind::StringGrid) return rows;
-    const auto* grid = static_cast<const ui::StringGrid*>(c);
-    for (int row = 0; row < ds().num_alternative_items; ++row) {
-        AltGridRow cells;
-        for (std::size_t col = 0; col < cells.size(); ++col) {
-            cells[col] = grid->Cell(static_cast<int>(col), row);
-        }
-        // The answers the exported data are scored against.
-        rows.push_back(GridRowAsScored(cells));
-    }
-    return rows;
-}
-
 }  // namespace
 
 void TZelForm::SaveItemFile1Click() {
@@ -107,7 +88,8 @@ void TZelForm::SaveAltfile1Click() {
                    AltDataLines(texts, o.alt_every_item_included));
     if (ds().num_alternative_items > 0 && W().AnswerForm != nullptr) {
         std::vector<std::string> lines;
-        AppendAltAnswerLines(AlternativeGridRows(), lines);
+        // The answers the exported data are scored against, a row per item coded A.
+        AppendAltAnswerLines(AlternativeRowsOfDataSet(), lines);
         files.AddLines(base + kAltAnswersExtension, lines);
     }
     files.Write();

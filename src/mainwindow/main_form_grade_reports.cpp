@@ -29,19 +29,8 @@ GradeReportInputs ReadReportInputs() {
     GradeReportInputs in;
     in.scale = ar().grading;
     in.cutoff_texts = ar().grading.cutoff_texts;
-    const ui::Form* answers = W().AnswerForm;
-    const ui::Control* c = answers != nullptr ? answers->Find("StringGrid1") : nullptr;
-    if (c != nullptr && c->GetKind() == ui::Kind::StringGrid) {
-        const auto* grid = static_cast<const ui::StringGrid*>(c);
-        for (int row = 0; row < ds().num_alternative_items; ++row) {
-            AlternativeAnswerRow cells;
-            for (std::size_t col = 0; col < cells.size(); ++col) {
-                cells[col] = grid->Cell(static_cast<int>(col), row);
-            }
-            // Listed as the reports credit the answers.
-            in.alternative_rows.push_back(GridRowAsScored(cells));
-        }
-    }
+    // Listed as the reports credit the answers: each item coded A with its own.
+    in.alternative_rows = AlternativeRowsOfDataSet();
     return in;
 }
 

@@ -291,6 +291,7 @@ TEST_F(WritingCommands, AFileThatCannotBeMadeReplacesNothing) {
     ASSERT_EQ(1u, backend.TakeMessages().size());
     EXPECT_EQ(Old(), ReadFile(Path("g.rpt")));
 
+    ds().include = "YYA";  // item 3 with alternatives, whose key cell is no number
     ds().num_alternative_items = 1;
     auto* grid = static_cast<ui::StringGrid*>(W().AnswerForm->Find("StringGrid1"));
     ASSERT_NE(nullptr, grid);

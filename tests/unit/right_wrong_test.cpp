@@ -35,6 +35,7 @@ protected:
         accepted[2] = 2;
         accepted[3] = 4;
         ds().accepted_answers[2] = accepted;
+        ds().alternatives_set[2] = true;  // as the alternative-answer dialog's OK leaves it
     }
     std::vector<int> Row(const ResponseRow& row) {
         std::vector<int> out;
