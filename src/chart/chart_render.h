@@ -20,6 +20,26 @@ struct ChartLook {
     Color back_wall_color = kWhite;
 };
 
+// Where the parts of a chart go, in pixels of its image (corners inclusive).
+struct ChartBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Overlaps(const ChartBox& o) const {
+        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
+};
+struct ChartLayout {
+    ChartBox plot;  // the frame of the plotting area
+    // Every bar, in series order (empty when its value is zero).
+    std::vector<ChartBox> bars;
+    // The labels under the axis and the value marks that are drawn, with the
+    // index of their bar. Labels and marks that would run into one another are
+    // left out, the first and the last bar's label never.
+    std::vector<std::pair<int, ChartBox>> labels;
+    std::vector<std::pair<int, ChartBox>> marks;
+};
+ChartLayout LayOutChart(const ChartLook& look, const BarSeries* series, int width, int height,
+                        int scale = 1);
+
 // Draws the chart into a new image of width x height pixels: the title lines,
 // the vertical axis with its values and grid, the bars of `series` (may be
 // null) with their labels under them and, when shown, the value marks.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dataset/text_convert.h"
 #include "dataset/utf8_text.h"
 
 namespace qex {
@@ -30,6 +31,33 @@ int DigitAt(const std::string& line, std::size_t pos) {
 }
 
 }  // namespace
+
+Qex330Adjustments FitQex330FileForReading(Qex330File& f, int fallback_items) {
+    Qex330Adjustments a;
+    const auto empty = std::remove_if(f.data_lines.begin(), f.data_lines.end(),
+                                      [](const std::string& l) { return l.empty(); });
+    a.empty_lines_left_out = static_cast<int>(f.data_lines.end() - empty);
+    f.data_lines.erase(empty, f.data_lines.end());
+    a.data_lines = static_cast<int>(f.data_lines.size());
+
+    if (TryStrToInt(f.examinees) != a.data_lines) {
+        a.examinees_replaced = f.examinees;
+        f.examinees = std::to_string(a.data_lines);
+    }
+
+    const auto typed = TryStrToInt(f.items);
+    if (typed && *typed >= 0 && *typed <= kQex330MaxItems) {
+        a.items = *typed;
+    } else {
+        a.items = std::clamp(fallback_items, 0, kQex330MaxItems);
+        a.items_replaced = f.items;
+        f.items = std::to_string(a.items);
+    }
+    for (Qex330TableRound& t : f.rounds) {
+        t.classifications.resize(static_cast<std::size_t>(a.items), ItemClassification{0, 0});
+    }
+    return a;
+}
 
 std::string FormatQex330File(const Qex330File& f) {
     std::string out;

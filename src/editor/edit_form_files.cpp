@@ -421,6 +421,31 @@ void PutQex330File(Qex330File f, const std::string& path) {
     }
 }
 
+// What a save in the 3.3.0 layout wrote in place of the windows' texts, for
+// the user; empty when the file holds them as they stand.
+std::string Qex330SaveNote(const Qex330Adjustments& a) {
+    std::string note;
+    auto add = [&note](const std::string& sentence) {
+        note += (note.empty() ? "" : " ") + sentence;
+    };
+    if (a.empty_lines_left_out == 1) add("The empty line of the data window was left out.");
+    if (a.empty_lines_left_out > 1) {
+        add("The " + std::to_string(a.empty_lines_left_out) +
+            " empty lines of the data window were left out.");
+    }
+    if (a.examinees_replaced) {
+        add("Saved with " + std::to_string(a.data_lines) + " data lines while # Examinees says \"" +
+            *a.examinees_replaced + "\": the file gives " + std::to_string(a.data_lines) +
+            " examinees, so that it opens again with every line.");
+    }
+    if (a.items_replaced) {
+        add("# Items says \"" + *a.items_replaced +
+            "\", which is no number of items the file can hold: the file gives " +
+            std::to_string(a.items) + " items.");
+    }
+    return note;
+}
+
 std::optional<std::string> AskForDataFile(const std::string& title) {
     ui::FileDialogOptions o;
     o.title = title;
@@ -461,20 +486,28 @@ QexFile QexFileFromWindows(std::optional<int> label_length) {
     return f;
 }
 
-Qex330File Qex330FileFromWindows(std::optional<int> label_length) {
+Qex330File Qex330FileFromWindows(std::optional<int> label_length, Qex330Adjustments* adjustments) {
     const DataSet& d = ds();
     Qex330File f;
     CommonFromWindows(f, label_length);
     // The table goes only with at least one content area; a count the older
-    // window refused but kept is written as the most areas it takes.
+    // window refused but kept is written as the most areas it takes. Its item
+    // lines follow the "# Items" written, which need not be the count in force.
     if (d.num_content_areas > 0) {
         Qex330TableRound t;
         const int areas = std::min(d.num_content_areas, kOldTableMaxAreas);
         for (int i = 1; i <= areas; ++i) t.content_area_names.push_back(d.content_area_names[i]);
-        for (int j = 1; j <= ItemsOfTable(); ++j)
+        for (int j = 1; j <= std::min(kQex330MaxItems, kMaxItems); ++j)
             t.classifications.push_back(d.item_classification[j]);
         f.rounds.push_back(t);
     }
+    const Qex330Adjustments a = FitQex330FileForReading(f, d.num_items);
+    if (a.data_lines > kMaxExaminees) {
+        throw std::runtime_error("The data window holds " + std::to_string(a.data_lines) +
+                                 " data lines, more than a data file holds (" +
+                                 std::to_string(kMaxExaminees) + "): nothing was saved.");
+    }
+    if (adjustments != nullptr) *adjustments = a;
     return f;
 }
 
@@ -485,9 +518,11 @@ void WriteEditorDataFile(const std::string& path, std::optional<int> label_lengt
 EditorDataFile EditorDataFileFromWindows(DataFileLayout layout, std::optional<int> label_length) {
     EditorDataFile out;
     if (layout == DataFileLayout::Qex330) {
-        const Qex330File f = Qex330FileFromWindows(label_length);
+        Qex330Adjustments a;
+        const Qex330File f = Qex330FileFromWindows(label_length, &a);
         out.grade_count = f.grading.count;
         out.bytes = FormatQex330File(f);
+        out.note = Qex330SaveNote(a);
     } else {
         const QexFile f = QexFileFromWindows(label_length);
         out.grade_count = f.grading.count;
@@ -536,6 +571,9 @@ void TEditForm::OpenQEXv330File1Click() {
 void TEditForm::Save1Click() {
     DataSet& d = ds();
     TZelForm& z = *W().ZelForm;
+    // Made before the dialog: a data window no file can hold is refused
+    // before a name is asked for.
+    const EditorDataFile file = EditorDataFileFromWindows(ProgramDataFileLayout());
     ui::FileDialogOptions o;
     o.title = "Save QEX File";
     o.filter = kQexFilter;
@@ -548,7 +586,8 @@ void TEditForm::Save1Click() {
     if (!chosen) return;
     // The file is saved before it counts as saved: a file that cannot be
     // written leaves the name of the last saved one.
-    WriteEditorDataFile(*chosen);
+    WriteDataFileBytes(*chosen, file.bytes);
+    d.grade_count = file.grade_count;
     d.file_saved = true;
     d.save_path = *chosen;
     z.Label6.Show();
@@ -562,6 +601,7 @@ void TEditForm::Save1Click() {
                             "\": the file keeps every line.");
         }
     }
+    if (!file.note.empty()) ui::ShowMessage(file.note);
 }
 
 }  // namespace qex

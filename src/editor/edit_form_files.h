@@ -31,14 +31,21 @@ DataFileLayout ProgramDataFileLayout();
 // An alternative answer that is not a one-digit integer (typed but never
 // accepted by the dialog's OK) is written as an empty cell, and a grid row
 // naming no item is left out, so the file always reads back.
+// The 3.3.0 layout is fitted to read back whole (FitQex330FileForReading):
+// what that changed goes to `adjustments`; a data window of more lines than a
+// data file holds throws std::runtime_error, and nothing is made.
 QexFile QexFileFromWindows(std::optional<int> label_length = std::nullopt);
-Qex330File Qex330FileFromWindows(std::optional<int> label_length = std::nullopt);
+Qex330File Qex330FileFromWindows(std::optional<int> label_length = std::nullopt,
+                                 Qex330Adjustments* adjustments = nullptr);
 
-// The bytes of the data file made from the windows in a layout, and the
-// number of grade categories they hold.
+// The bytes of the data file made from the windows in a layout, the number
+// of grade categories they hold, and what the file holds in place of the
+// windows' texts, in words for the user (empty when it holds them as they
+// stand; the 3.3.0 layout only).
 struct EditorDataFile {
     std::string bytes;
     int grade_count = 0;
+    std::string note;
 };
 EditorDataFile EditorDataFileFromWindows(DataFileLayout layout,
                                          std::optional<int> label_length = std::nullopt);

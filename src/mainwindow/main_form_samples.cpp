@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "analysis/analysis_results.h"
@@ -45,7 +46,9 @@ void SortItemsByNumber() {
     SortItems(ar().item_sort_mode);
 }
 
-std::string CellText(int value) { return value == 0 ? std::string() : std::to_string(value); }
+std::string CellText(int value) {
+    return value == 0 ? std::string() : std::to_string(value);
+}
 
 void ClassifySampleOneItems() {
     for (const Classified& c : kSet1Table) {
@@ -174,10 +177,13 @@ void TZelForm::FillTableWindow() {
         level_edits[l - 1]->SetText(levels[l - 1]);
     }
     ClassifySampleOneItems();
-    for (int item = 1; item <= d.num_items; ++item) {
+    // Each item in its own column of the grids this program has: the window's
+    // Save & Exit reads them back by the same places.
+    const int n = std::min(d.num_items, t.ItemCapacity());
+    for (int item = 1; item <= n; ++item) {
         const ItemClassification& ic = d.item_classification[item];
-        ui::StringGrid& grid = item <= 34 ? t.StringGrid1 : t.StringGrid2;
-        const int col = item <= 34 ? item - 1 : item - 35;
+        ui::StringGrid& grid = t.GridOfItem(item);
+        const int col = t.ColumnOfItem(item);
         grid.SetCell(col, 1, CellText(ic.content_area));
         grid.SetCell(col, 2, CellText(ic.cognitive_level));
     }
@@ -230,9 +236,23 @@ namespace {
 // set's areas or levels may show in their results or in the table window.
 void ClearTableOfSpecifications() {
     DataSet& d = ds();
+    TTableForm* t = W().TableForm;
+    if (CurrentEdition().has_old_table_window) {
+        // The older window's two cognitive levels are fixed: only the areas
+        // go, and with them every item's place, as the emptied window shows
+        // it; a table the user types next starts from nothing.
+        d.num_content_areas = 0;
+        if (t != nullptr) {
+            t->Reset1Click();
+            t->txt_num_content.SetText("0");
+        }
+        for (int i = 1; i <= kMaxTableDims; ++i) d.content_area_names[i].clear();
+        for (int item = 1; item <= kMaxItems; ++item) d.item_classification[item] = {0, 0};
+        return;
+    }
     d.num_content_areas = 0;
     d.num_cognitive_levels = 0;
-    if (W().TableForm != nullptr) W().TableForm->Reset1Click();
+    if (t != nullptr) t->Reset1Click();
 }
 
 }  // namespace

@@ -212,12 +212,15 @@ TEST(FontDialog, OpensOnTheFaceTheTextIsDrawnInAndChangesNothingWithoutAChoice) 
         ASSERT_TRUE(dialog_seen);
         EXPECT_EQ(QFontInfo(offered).family(), before.family());
         EXPECT_EQ(QFontInfo(offered).pointSize(), before.pointSize());
+        EXPECT_FALSE(QFontInfo(offered).italic());
+        EXPECT_FALSE(QFontInfo(offered).bold());
         // The changed selection and the text after it look alike.
         for (int at : {1, 20, 39}) {
             const QFontInfo drawn = DrawnAt(*pe, at);
             EXPECT_EQ(drawn.family(), before.family()) << "at " << at;
             EXPECT_EQ(drawn.pointSize(), before.pointSize()) << "at " << at;
             EXPECT_FALSE(drawn.bold());
+            EXPECT_FALSE(drawn.italic());
         }
         EXPECT_EQ(DrawnAt(*pe, 45).family(), before.family());
     }

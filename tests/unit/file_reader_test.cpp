@@ -1,7 +1,8 @@
 // The one reader of the program: the text of a file is UTF-8 when its bytes
-// are valid UTF-8 and Windows-1252 otherwise, without a leading byte-order
-// mark; a file beyond its bound, a device or a pipe is refused before it is
-// read, and the command that asked for it changes nothing.
+// are valid UTF-8 and Windows-1252 otherwise (decided line by line, see
+// file_encodings_test.cpp), without a leading byte-order mark; a file beyond
+// its bound, a device or a pipe is refused before it is read, and the command
+// that asked for it changes nothing.
 #include "datafiles/file_reader.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ TEST(FileText, UsesUtf8WhenValidElseWindows1252) {
         {"a mark elsewhere is kept", "a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},
         {"Windows-1252", "Jos\xE9 \x80 5\xE8me \x96",
          "Jos\xC3\xA9 \xE2\x82\xAC 5\xC3\xA8me \xE2\x80\x93"},
-        // One damaged sequence makes every byte Windows-1252, also the bytes
-        // that formed a good "é" before it.
+        // One damaged sequence makes every byte of its line Windows-1252,
+        // also the bytes that formed a good "é" before it.
         {"damaged UTF-8", "Jos\xC3\xA9 Ren\xC3", "Jos\xC3\x83\xC2\xA9 Ren\xC3\x83"},
         {"a mark, then Windows-1252",
          "\xEF\xBB\xBF"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -223,9 +224,21 @@ bool QtBackend::FontDialog(ui::FontSpec& font) {
     // The dialog opens on the face the text is drawn in, so that OK without a
     // change keeps what the user sees.
     const QFont shown = ShownFont(font);
-    QFont initial(QFontInfo(shown).family(), shown.pointSize());
+    const QString family = QFontInfo(shown).family();
+    QFont initial(family, shown.pointSize());
     initial.setBold(font.bold);
     initial.setItalic(font.italic);
+    // The dialog picks a style by its name, which differs from face to face
+    // ("Book", "Regular", "Oblique"): name the face's own style of that
+    // weight and slant, or the dialog falls on the first it lists.
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // An oblique style counts as slanted too.
+        const QFont face = QFontDatabase::font(family, style, initial.pointSize());
+        if (face.bold() == font.bold && (face.style() != QFont::StyleNormal) == font.italic) {
+            initial.setStyleName(style);
+            break;
+        }
+    }
     bool ok = false;
     const Refront refront{DialogParent()};
     const QFont chosen = QFontDialog::getFont(&ok, initial, refront.owner, QStringLiteral("Font"));
