@@ -8,8 +8,8 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_results.h"
-#include "analysis/item_statistics.h"
 #include "analysis/record_sorts.h"
+#include "analysis/t_distribution_walk.h"
 #include "dataset/data_set.h"
 
 namespace {

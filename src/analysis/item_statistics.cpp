@@ -5,100 +5,19 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/analysis_results.h"
 #include "analysis/byte_sums.h"
-#include "analysis/incomplete_beta.h"
 #include "analysis/number_format.h"
 #include "analysis/numerics.h"
 #include "analysis/record_sorts.h"
+#include "analysis/t_distribution_walk.h"
 #include "dataset/data_set.h"
 
 namespace qex {
 
 namespace {
-
-// I(z): the two-tailed probability of |t| > |z| for 10000 degrees of freedom.
-double TwoTail(double z) {
-    const double x = Store(10000.0L / (ext{z} * z + 10000.0L));
-    return IncompleteBeta(5000.0, 0.5, x);
-}
-
-double UpperStep(double z, ext step) {
-    return Store(ext{z} + step);
-}
-
-// The first, coarse stage of every search walks the same grid from 0 in
-// steps of 0.01 (one direction per sign), and each point costs an incomplete
-// beta: the points and their probabilities are kept, made exactly as the walk
-// makes them.
-struct CoarseWalk {
-    std::vector<double> z, P;
-};
-
-CoarseWalk& CoarseUp() {
-    static CoarseWalk walk;
-    return walk;
-}
-
-CoarseWalk& CoarseDown() {
-    static CoarseWalk walk;
-    return walk;
-}
-
-const CoarseWalk& Reach(bool upward, std::size_t i) {
-    CoarseWalk& w = upward ? CoarseUp() : CoarseDown();
-    while (w.z.size() <= i) {
-        const double previous = w.z.empty() ? 0.0 : w.z.back();
-        const double z = upward ? UpperStep(previous, 0.01L) : Store(ext{previous} - 0.01L);
-        w.z.push_back(z);
-        w.P.push_back(upward ? Store(1.0L - ext{TwoTail(z)} / 2) : Store(ext{TwoTail(z)} / 2));
-    }
-    return w;
-}
-
-double SearchDeviate(double p) {
-    // The step sizes are the extended values nearest these decimals; z and P
-    // are stored after every step, so z carries the rounding of the sums.
-    const ext steps[3] = {0.01L, 0.001L, 0.0001L};
-    double z = 0.0;
-    double P;
-    if (p > 0.5) {
-        P = 0.0;
-        for (std::size_t i = 0; p > P; ++i) {
-            const CoarseWalk& w = Reach(true, i);
-            z = w.z[i];
-            P = w.P[i];
-        }
-        for (int s = 1; s < 3; ++s) {
-            z = Store(ext{z} - steps[s - 1]);
-            P = Store(1.0L - ext{TwoTail(z)} / 2);
-            while (p > P) {
-                z = UpperStep(z, steps[s]);
-                P = Store(1.0L - ext{TwoTail(z)} / 2);
-            }
-        }
-        return z;
-    }
-    if (p == 0.5) return 0.0;
-    P = 0.5;
-    for (std::size_t i = 0; p < P; ++i) {
-        const CoarseWalk& w = Reach(false, i);
-        z = w.z[i];
-        P = w.P[i];
-    }
-    for (int s = 1; s < 3; ++s) {
-        z = Store(ext{z} + steps[s - 1]);
-        P = Store(ext{TwoTail(z)} / 2);
-        while (p < P) {
-            z = Store(ext{z} - steps[s]);
-            P = Store(ext{TwoTail(z)} / 2);
-        }
-    }
-    return z;
-}
 
 std::string Percent(double share) {
     return FormatSignificant(share * 100.0, 6, 1);
@@ -115,35 +34,6 @@ void CheckNominal(int size, int N, double share, const char* which) {
 }
 
 }  // namespace
-
-double NormalCdf(double z) {
-    if (z >= 0.0) return Store(1.0L - ext{TwoTail(z)} / 2);
-    return Store(ext{TwoTail(z)} / 2);
-}
-
-// Pure function of p; items of equal difficulty, and later analyses of the
-// same counts, ask again.
-static std::unordered_map<double, double>& KnownDeviates() {
-    thread_local std::unordered_map<double, double> known;
-    return known;
-}
-
-void ForgetNormalDeviates() {
-    KnownDeviates().clear();
-    CoarseUp() = {};
-    CoarseDown() = {};
-}
-
-double NormalDeviate(double p) {
-    if (!(p >= 0.0 && p <= 1.0))
-        throw AnalysisError("NormalDeviate: " + std::to_string(p) + " is not a proportion.");
-    std::unordered_map<double, double>& known = KnownDeviates();
-    if (auto it = known.find(p); it != known.end()) return it->second;
-    const double z = SearchDeviate(p);
-    if (known.size() > 50000) known.clear();
-    known.emplace(p, z);
-    return z;
-}
 
 int NominalGroupSize(int num_examinees, double share) {
     return static_cast<int>(RoundHalfEven(static_cast<ext>(num_examinees) * share));

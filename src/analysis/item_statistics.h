@@ -27,8 +27,8 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct);
 // (throws AnalysisError when there is none).
 void ComputePointBiserials(const CorrectTable& correct);
 
-// Normal deviate and ordinate of each item's difficulty and the biserial
-// correlation, capped at 1.
+// Normal deviate (NormalDeviate) and ordinate of each item's difficulty and
+// the biserial correlation, capped at 1.
 void ComputeBiserials();
 
 // Mean, variance, KR-20 and SEM without each item, and the corrected
@@ -37,18 +37,5 @@ void ComputeBiserials();
 // is then 0. Throws AnalysisError when the score without an item has no
 // variance. A KR-20 above 1 (rounding only) is stored as 1.
 void ComputeItemDeletedStatistics(const CorrectTable& correct);
-
-// The normal deviate z whose lower-tail probability is p (0 <= p <= 1), by
-// the outward stepwise search in steps of 0.01, 0.001 and 0.0001 on a
-// Student t distribution with 10000 degrees of freedom: the deviate rounded
-// away from zero to the 0.0001 grid (0.75 gives 0.6746).
-double NormalDeviate(double p);
-
-// NormalDeviate remembers the deviates it found (a pure function of p);
-// this forgets them, so that a measurement can start cold.
-void ForgetNormalDeviates();
-
-// Lower-tail probability of z under that distribution.
-double NormalCdf(double z);
 
 }  // namespace qex

@@ -1,13 +1,12 @@
 #include <cmath>
-#include <vector>
 
 #include "analysis/analysis_results.h"
-#include "analysis/incomplete_beta.h"
 #include "analysis/numerics.h"
 #include "analysis/record_sorts.h"
 #include "analysis/report_frequency.h"
 #include "analysis/report_numbers.h"
 #include "analysis/report_text.h"
+#include "analysis/t_distribution_walk.h"
 #include "dataset/edition.h"
 
 namespace qex {
@@ -29,64 +28,16 @@ int StanineOfRank(int pr) {
     return 9;
 }
 
-namespace {
-
-// Student's t with 10000 degrees of freedom stands in for the normal
-// distribution: the two-sided tail probability beyond |zn|.
-double TwoSidedTail(double zn) {
-    const double x = Store(10000.0L / (10000.0L + static_cast<ext>(zn) * zn));
-    return IncompleteBeta(5000, 0.5, x);
-}
-
-// The walk of NormalizedZ from 0 in steps of 0.01, one direction: the grid
-// points and their probabilities. Every row of every frequency table walks the
-// same grid, and each point costs an incomplete beta, so the points are kept.
-struct NormalWalk {
-    std::vector<double> z, p;
-};
-
-// Point i of the walk (0-based), made when first reached exactly as the walk
-// makes it: z from the previous point plus the step, then its probability.
-template <class Probability>
-void Reach(NormalWalk& w, std::size_t i, ext step, Probability probability) {
-    while (w.z.size() <= i) {
-        const double previous = w.z.empty() ? 0.0 : w.z.back();
-        const double zn = Store(previous + step);
-        w.z.push_back(zn);
-        w.p.push_back(probability(zn));
-    }
-}
-
-}  // namespace
-
 double NormalizedZ(int percentile_rank, double z) {
     constexpr ext kStep = 0.01L;
-    static NormalWalk up, down;
     const double t = Store(static_cast<ext>(percentile_rank) / 100);
-    double zn = 0.0;
-    double p = 0.5;
-    std::size_t i = 0;
+    // No step at all when the rank lies on the other side of the middle.
     if (z > 0) {
-        while (t > p) {
-            Reach(up, i, kStep, [](double x) {
-                return Store(1.0L - static_cast<ext>(TwoSidedTail(x)) / 2);
-            });
-            zn = up.z[i];
-            p = up.p[i];
-            ++i;
-        }
-        zn = Store(zn - kStep);
-    } else {
-        while (t < p) {
-            Reach(down, i, -kStep,
-                  [](double x) { return Store(static_cast<ext>(TwoSidedTail(x)) / 2); });
-            zn = down.z[i];
-            p = down.p[i];
-            ++i;
-        }
-        zn = Store(zn + kStep);
+        const double zn = t > 0.5 ? FirstPointReaching(WalkSide::Up, t).z : 0.0;
+        return Store(zn - kStep);
     }
-    return zn;
+    const double zn = t < 0.5 ? FirstPointReaching(WalkSide::Down, t).z : 0.0;
+    return Store(zn + kStep);
 }
 
 namespace {

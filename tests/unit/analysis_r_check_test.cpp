@@ -18,7 +18,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_results.h"
-#include "analysis/item_statistics.h"
+#include "analysis/t_distribution_walk.h"
 #include "analysis_test_data.h"
 
 namespace qex {

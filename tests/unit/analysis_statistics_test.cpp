@@ -10,9 +10,9 @@
 #include "analysis/analysis.h"
 #include "analysis/analysis_results.h"
 #include "analysis/incomplete_beta.h"
-#include "analysis/item_statistics.h"
 #include "analysis/numerics.h"
 #include "analysis/scoring.h"
+#include "analysis/t_distribution_walk.h"
 #include "analysis/text_to_number.h"
 #include "analysis_test_data.h"
 
