@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "datafiles/data_export.h"
+#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -57,14 +58,12 @@ void RecordDataOfCopies(DataSet& d, bool by_conversion) {
     d.saved_for_options = ItemDigits(d.item_num_options, d.num_items);
 }
 
-}  // namespace
-
-void ScoreRightWrong(DataSet& d) {
-    d.right_wrong_data = true;
-    KeepRawCopies(d);
+// Every response to an included item becomes 1 or 0 by the raw key and
+// accepted answers; then keys 1, option counts 2, accepted answers 1.
+void ScoreInPlace(DataSet& d) {
     for (int e = 1; e <= d.num_examinees; ++e) {
         for (int j = 1; j <= d.num_items; ++j) {
-            const std::int8_t raw = d.saved_responses[e][j];
+            const std::int8_t raw = d.responses[e][j];
             if (d.item_included[j] == 1) d.responses[e][j] = IsCreditedResponse(d, j, raw) ? 1 : 0;
         }
     }
@@ -73,8 +72,47 @@ void ScoreRightWrong(DataSet& d) {
         d.item_num_options[j] = 2;
         if (d.item_included[j] == 1) d.accepted_answers[j].fill(1);
     }
+}
+
+}  // namespace
+
+void ScoreRightWrong(DataSet& d) {
+    d.right_wrong_data = true;
+    KeepRawCopies(d);
+    ScoreInPlace(d);
     RecordDataOfCopies(d, true);
     KeepAcceptedDataSet(d);
+}
+
+RawValuesOfExport ScoreRightWrongForExport(DataSet& d) {
+    RawValuesOfExport raw;
+    raw.examinees = d.num_examinees;
+    raw.items = d.num_items;
+    const auto n = static_cast<std::size_t>(d.num_items);
+    raw.responses.reserve(static_cast<std::size_t>(d.num_examinees) * n);
+    for (int e = 1; e <= d.num_examinees; ++e) {
+        for (int j = 1; j <= d.num_items; ++j) raw.responses.push_back(d.responses[e][j]);
+    }
+    for (int j = 1; j <= d.num_items; ++j) {
+        raw.keys.push_back(d.item_key[j]);
+        raw.options.push_back(d.item_num_options[j]);
+        raw.accepted.push_back(d.accepted_answers[j]);
+    }
+    ScoreInPlace(d);
+    return raw;
+}
+
+void PutBackRawValues(DataSet& d, const RawValuesOfExport& raw) {
+    std::size_t at = 0;
+    for (int e = 1; e <= raw.examinees; ++e) {
+        for (int j = 1; j <= raw.items; ++j) d.responses[e][j] = raw.responses[at++];
+    }
+    for (int j = 1; j <= raw.items; ++j) {
+        const auto k = static_cast<std::size_t>(j - 1);
+        d.item_key[j] = raw.keys[k];
+        d.item_num_options[j] = raw.options[k];
+        d.accepted_answers[j] = raw.accepted[k];
+    }
 }
 
 void KeepCopiesForConversionBack(DataSet& d) {
@@ -112,15 +150,42 @@ std::string ItemDigits(const Array1<std::int8_t, kMaxItems>& values, int n) {
     return out;
 }
 
-std::vector<std::string> DataLinesOfDataSet(const DataSet& d) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::max(d.num_examinees, 0)));
+std::optional<std::string> DataPartOfLine(const std::string& line, int label_length,
+                                          int num_items) {
+    if (label_length < 0 || num_items < 0) return std::nullopt;
+    const auto [label, rest] = utf8::SplitAt(line, static_cast<std::size_t>(label_length));
+    const auto n = static_cast<std::size_t>(num_items);
+    if (rest.size() < n) return std::nullopt;
+    return std::string(label) + std::string(rest.substr(0, n));
+}
+
+std::vector<std::string> LinesWithResponseDigits(std::vector<std::string> lines, int label_length,
+                                                 const DataSet& d) {
+    const auto n = static_cast<std::size_t>(std::max(d.num_items, 0));
+    const auto L = static_cast<std::size_t>(std::max(label_length, 0));
     for (int e = 1; e <= d.num_examinees; ++e) {
-        std::string line = d.examinees[e].label;
+        const auto at = static_cast<std::size_t>(e - 1);
+        if (at >= lines.size()) break;
+        const auto [label, rest] = utf8::SplitAt(lines[at], L);
+        std::string line(label);
         for (int j = 1; j <= d.num_items; ++j) line += std::to_string(d.responses[e][j]);
-        lines.push_back(std::move(line));
+        if (rest.size() > n) line += rest.substr(n);
+        lines[at] = std::move(line);
     }
     return lines;
+}
+
+bool LinesHoldDataOfCopies(const std::vector<std::string>& lines, int label_length,
+                           const DataSet& d) {
+    if (!d.saved_copies_kept) return false;
+    std::size_t count = lines.size();
+    if (count > 0 && lines.back().empty()) --count;
+    if (count != d.saved_for_lines.size()) return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto part = DataPartOfLine(lines[k], label_length, d.saved_for_items);
+        if (!part || *part != d.saved_for_lines[k]) return false;
+    }
+    return true;
 }
 
 }  // namespace qex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,14 +49,48 @@ bool CopiesBelongToData(const DataSet& d);
 // to the data (CopiesBelongToData).
 void RestoreRawData(DataSet& d);
 
+// The raw values a 0/1 export scores over, held apart from the copies for
+// the way back, so that an export leaves those (and the data window) as they
+// were.
+struct RawValuesOfExport {
+    int examinees = 0, items = 0;
+    std::vector<std::int8_t> responses;  // examinee by examinee, items 1..n each
+    std::vector<std::int8_t> keys, options;
+    std::vector<Array1<int, kMaxAccepted>> accepted;
+};
+
+// Scores the data set 0/1 as ScoreRightWrong does, for an export to write,
+// keeping the raw values only in the returned copy: the copies for the way
+// back and `right_wrong_data` stay as they are. The counts must be within the
+// capacities.
+RawValuesOfExport ScoreRightWrongForExport(DataSet& d);
+
+// Puts back the raw values an export scored over.
+void PutBackRawValues(DataSet& d, const RawValuesOfExport& raw);
+
 // The decimal digits of entries 1..n of a per-item array ("1" per item after
 // the conversion).
 std::string ItemDigits(const Array1<std::int8_t, kMaxItems>& values, int n);
 
-// The data window's lines rebuilt from the data set: for each examinee record
-// 1..num_examinees its label, then the digits of its response row (the
-// records must be in entry order).
-std::vector<std::string> DataLinesOfDataSet(const DataSet& d);
+// The part of a data line the validation reads: its label of `label_length`
+// characters and the `num_items` response characters after it; nothing when
+// the line is shorter. Text after the last item is not part of it.
+std::optional<std::string> DataPartOfLine(const std::string& line, int label_length, int num_items);
+
+// The data window's lines with the response characters of lines
+// 1..num_examinees (line e holds examinee e) replaced by the digits of the
+// data set's response rows; each label, the text after the last item and any
+// line after the examinees' stay as typed. The lines are those the data set
+// was validated from, or hold the same data (LinesHoldDataOfCopies).
+std::vector<std::string> LinesWithResponseDigits(std::vector<std::string> lines, int label_length,
+                                                 const DataSet& d);
+
+// True when the data window's lines hold the data the kept copies belong to:
+// one line per examinee (and at most an empty line after them, as the
+// validation allows), each beginning with the label and response digits of
+// its examinee as they stood when the copies were kept.
+bool LinesHoldDataOfCopies(const std::vector<std::string>& lines, int label_length,
+                           const DataSet& d);
 
 // The built-in right/wrong data set of 200 examinees and 75 items: title,
 // comments, sizes and its 200 data lines of 90 characters (a 15-character

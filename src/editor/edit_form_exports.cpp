@@ -75,10 +75,10 @@ void TEditForm::SaveCommaDelimitedRawData1Click() {
     export_path = *path;
 }
 
-// The editor's data scored 0/1 (excluded items keep their raw digits), through
-// the right/wrong conversion, which is undone afterwards unless the data were
-// right/wrong data already. Data that do not validate are not written: the
-// validation's message says why.
+// The editor's data scored 0/1 (excluded items keep their raw digits), as the
+// right/wrong conversion scores them, unless they are right/wrong data
+// already. The data window and the editor's fields stay as typed. Data that do
+// not validate are not written: the validation's message says why.
 void TEditForm::SaveCommaDelimited01Data1Click() {
     const Edition& edition = CurrentEdition();
     if (!edition.has_editor_01_export) return;
@@ -94,22 +94,18 @@ void TEditForm::SaveCommaDelimited01Data1Click() {
         const std::string base = OutputBaseName(W().ZelForm->txt_zel_name.Text());
         path = (base.empty() ? std::string("data_01") : base + "_01_data") + ".txt";
     }
-    const RightWrongConversion c = ConvertEditorDataToRightWrong(*this);
-    if (c == RightWrongConversion::Invalid) return;
-    try {
-        TextFileWriter out(path);
-        out.WriteLine(CommaDelimitedHeader(d.num_items));
-        if (edition.editor_01_export_dialog) out.WriteLine(CommaDelimitedKeyLine(d));
-        for (int e = 1; e <= d.num_examinees; ++e) out.WriteLine(CommaDelimitedExamineeLine(d, e));
-        out.Close();
-        d.exporting_csv = false;
-        export_path = path;
-    } catch (...) {
-        // A failed file leaves the editor's data as they were before the command.
-        if (c == RightWrongConversion::Converted) ConvertEditorDataBack(*this);
-        throw;
-    }
-    if (c == RightWrongConversion::Converted) ConvertEditorDataBack(*this);
+    // A failed file leaves the data set with its raw data, as before the
+    // command: the scores go when `scores` does.
+    RightWrongExportScores scores;
+    if (scores.Result() == RightWrongConversion::Invalid) return;
+    TextFileWriter out(path);
+    out.WriteLine(CommaDelimitedHeader(d.num_items));
+    if (edition.editor_01_export_dialog) out.WriteLine(CommaDelimitedKeyLine(d));
+    for (int e = 1; e <= d.num_examinees; ++e) out.WriteLine(CommaDelimitedExamineeLine(d, e));
+    scores.PutBackRaw();
+    out.Close();
+    d.exporting_csv = false;
+    export_path = path;
 }
 
 }  // namespace qex

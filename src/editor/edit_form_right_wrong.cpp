@@ -1,5 +1,6 @@
 #include "editor/edit_form_right_wrong.h"
 
+#include <optional>
 #include <string>
 
 #include "analysis/record_sorts.h"
@@ -7,6 +8,7 @@
 #include "datafiles/right_wrong.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
+#include "dataset/text_convert.h"
 #include "editor/data_file_of_results.h"
 #include "editor/edit_form.h"
 #include "editor/grade_form.h"
@@ -17,21 +19,70 @@
 
 namespace qex {
 
-RightWrongConversion ConvertEditorDataToRightWrong(TEditForm& f) {
+namespace {
+
+// What the last conversion found in the key and options fields, given back
+// whole by the way back while the kept copies are that conversion's (a sample
+// or the built-in data set keep copies of their own).
+struct LastConversionTexts {
+    bool kept = false;
+    std::string key, options;
+    // The right/wrong flag has stayed set since that conversion: data other
+    // than the copies' were changed since, not made by something else.
+    bool flag_held = false;
+};
+
+LastConversionTexts& LastConversion() {
+    static LastConversionTexts texts;
+    return texts;
+}
+
+// Validates the editor's fields into the data set; the reason not to score
+// them, or nothing when they may be scored 0/1.
+std::optional<RightWrongConversion> ReasonNotToScore() {
     bool error = false;
     ValidateEditorData(error);
     if (error) return RightWrongConversion::Invalid;
-    DataSet& d = ds();
-    if (d.right_wrong_data) return RightWrongConversion::AlreadyRightWrong;
+    if (ds().right_wrong_data) return RightWrongConversion::AlreadyRightWrong;
     // The 0/1 scores would credit an old key's alternatives, as the analysis
     // refuses to.
     if (const int item = ItemWithUnconfirmedAlternatives()) {
         ui::ShowMessage(UnconfirmedAlternativesMessage(item));
         return RightWrongConversion::Invalid;
     }
+    return std::nullopt;
+}
+
+// The editor's fields still show the data the kept copies belong to: the
+// same counts, key and option digits, and each data line beginning with its
+// examinee's label and responses (text after the last item may differ, as the
+// validation ignores it). The label length is that field's value.
+std::optional<int> ShownLabelLengthOfCopies(const TEditForm& f, const DataSet& d) {
+    const auto cases = TryStrToInt(f.txt_cases.Text());
+    const auto items = TryStrToInt(f.txt_items.Text());
+    const auto label_length = TryStrToInt(f.txt_label_length.Text());
+    if (!cases || *cases != d.saved_for_examinees || !items || *items != d.saved_for_items ||
+        !label_length || f.txt_answer_key.Text() != d.saved_for_keys ||
+        f.txt_options.Text() != d.saved_for_options ||
+        !LinesHoldDataOfCopies(f.MemoData.Lines(), *label_length, d)) {
+        return std::nullopt;
+    }
+    return label_length;
+}
+
+}  // namespace
+
+RightWrongConversion ConvertEditorDataToRightWrong(TEditForm& f) {
+    if (const auto reason = ReasonNotToScore()) return *reason;
+    DataSet& d = ds();
+    LastConversionTexts& last = LastConversion();
+    last.key = f.txt_answer_key.Text();
+    last.options = f.txt_options.Text();
     ScoreRightWrong(d);
+    last.kept = true;
+    last.flag_held = true;
     f.DataareRightWrongData1.SetChecked(true);
-    f.MemoData.SetLines(DataLinesOfDataSet(d));
+    f.MemoData.SetLines(LinesWithResponseDigits(f.MemoData.Lines(), d.label_length, d));
     f.txt_answer_key.SetText(ItemDigits(d.item_key, d.num_items));
     f.txt_options.SetText(ItemDigits(d.item_num_options, d.num_items));
     return RightWrongConversion::Converted;
@@ -50,21 +101,55 @@ bool ConvertEditorDataBack(TEditForm& f) {
                         "first.");
         return false;
     }
-    // Only what a conversion of these very data replaced can come back: data
-    // merely declared right/wrong, or changed since, have no original here.
-    if (!CopiesBelongToData(d)) {
-        ui::ShowMessage(
-            "There are no original data to convert back to: these data were not made by "
-            "Convert Data to Right-Wrong Data. Nothing was changed.");
+    // Only what a conversion of these very data replaced can come back, and
+    // only onto the data it made: data merely declared right/wrong have no
+    // original here, and data typed or accepted since would be lost.
+    LastConversionTexts& last = LastConversion();
+    const bool copies_of_conversion = d.saved_copies_kept && d.saved_by_conversion && last.kept;
+    const std::optional<int> label_length =
+        CopiesBelongToData(d) ? ShownLabelLengthOfCopies(f, d) : std::nullopt;
+    if (!label_length) {
+        if (copies_of_conversion && last.flag_held) {
+            ui::ShowMessage(
+                "The data cannot be converted back: they were changed since Convert Data to "
+                "Right-Wrong Data made them, and converting back would lose those changes. "
+                "Nothing was changed.");
+        } else {
+            ui::ShowMessage(
+                "There are no original data to convert back to: these data were not made by "
+                "Convert Data to Right-Wrong Data. Nothing was changed.");
+        }
         return false;
     }
     f.DataareRightWrongData1.SetChecked(false);
     RestoreRawData(d);
     SortExamineesByNumber();
-    f.MemoData.SetLines(DataLinesOfDataSet(d));
-    f.txt_answer_key.SetText(ItemDigits(d.item_key, d.num_items));
-    f.txt_options.SetText(ItemDigits(d.item_num_options, d.num_items));
+    f.MemoData.SetLines(LinesWithResponseDigits(f.MemoData.Lines(), *label_length, d));
+    f.txt_answer_key.SetText(copies_of_conversion ? last.key : ItemDigits(d.item_key, d.num_items));
+    f.txt_options.SetText(copies_of_conversion ? last.options
+                                               : ItemDigits(d.item_num_options, d.num_items));
+    last = LastConversionTexts{};
     return true;
+}
+
+RightWrongExportScores::RightWrongExportScores() {
+    if (const auto reason = ReasonNotToScore()) {
+        result_ = *reason;
+        return;
+    }
+    raw_ = ScoreRightWrongForExport(ds());
+    scored_ = true;
+    result_ = RightWrongConversion::Converted;
+}
+
+RightWrongExportScores::~RightWrongExportScores() {
+    PutBackRaw();
+}
+
+void RightWrongExportScores::PutBackRaw() {
+    if (!scored_) return;
+    scored_ = false;
+    PutBackRawValues(ds(), raw_);
 }
 
 void TEditForm::ConvertDatatoRightWrongData1Click() {
@@ -82,6 +167,7 @@ void TEditForm::ConvertBacktoOriginalData1Click() {
 void TEditForm::DataareRightWrongData1Click() {
     DataSet& d = ds();
     d.right_wrong_data = !d.right_wrong_data;
+    LastConversion().flag_held = false;
     DataareRightWrongData1.SetChecked(d.right_wrong_data);
 }
 

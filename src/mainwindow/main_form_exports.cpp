@@ -41,25 +41,20 @@ void TZelForm::SaveRightWrongData1Click() {
     const std::string path = RightWrongFileName(ExportBaseName(*this));
     std::vector<std::string> lines{RightWrongHeader(d.num_items)};
 
-    // The editor's conversion validates the editor's fields into the data set
-    // and scores the data 0/1; data that were right/wrong data already are
-    // written as they are and left so. Fields that do not validate (the
-    // validation has said why) leave the data set half loaded: a file of it
-    // would mix new and old data, so none is written.
-    TEditForm& editor = *W().EditForm;
-    const RightWrongConversion c = ConvertEditorDataToRightWrong(editor);
-    if (c == RightWrongConversion::Invalid) return;
+    // The editor's fields are validated into the data set and scored 0/1;
+    // data that were right/wrong data already are written as they are. Fields
+    // that do not validate (the validation has said why) leave the data set
+    // half loaded: a file of it would mix new and old data, so none is
+    // written. The data window and the editor's fields stay as typed.
     std::vector<std::string> rows;
-    try {
+    {
+        RightWrongExportScores scores;
+        if (scores.Result() == RightWrongConversion::Invalid) return;
         rows = RightWrongRows();
-    } catch (...) {
-        if (c == RightWrongConversion::Converted) ConvertEditorDataBack(editor);
-        throw;
     }
     lines.insert(lines.end(), rows.begin(), rows.end());
-    // The raw data come back before the file is written, so that a failed
-    // write cannot leave the editor holding the 0/1 scores.
-    if (c == RightWrongConversion::Converted) ConvertEditorDataBack(editor);
+    // The raw data are back before the file is written, so that a failed
+    // write cannot leave the data set holding the 0/1 scores.
     WriteTextLines(path, lines);
     export_path = path;
 }

@@ -70,7 +70,8 @@ TEST_F(Export, RawDataOfTheAcceptedDataSetInEntryOrder) {
 }
 
 // Included items scored 0/1, the excluded item keeps its raw digits, every
-// key shows 1; afterwards the editor shows the raw data again.
+// key shows 1; the editor keeps showing the raw data as typed, the text after
+// the last item too.
 TEST_F(Export, ZeroOneDataThroughTheConversionAndBack) {
     FillData();
     Main().txt_zel_name.SetText("UNSAVED");
@@ -85,7 +86,7 @@ TEST_F(Export, ZeroOneDataThroughTheConversionAndBack) {
     EXPECT_FALSE(ds().right_wrong_data);
     EXPECT_FALSE(ds().exporting_csv);
     EXPECT_EQ(Editor().MemoData.Lines(),
-              (std::vector<std::string>{"Person_001     2134", "Person_002     1949",
+              (std::vector<std::string>{"Person_001     2134", "Person_002     1949xx",
                                         "P3             2291"}));
     EXPECT_EQ(Editor().txt_answer_key.Text(), "2914");
     EXPECT_EQ(Editor().txt_options.Text(), "4444");
@@ -185,8 +186,8 @@ TEST_F(Export, RawDataIsTheDataSetLastAcceptedWhole) {
     EXPECT_TRUE(backend.TakeMessages().empty());
 }
 
-// A file that cannot be created ends the command in the error box; the 0/1
-// export still gives the editor its raw data back.
+// A file that cannot be created ends the command in the error box; the data
+// set and the editor keep their raw data.
 TEST_F(Export, AFailedFileLeavesTheRawDataInTheEditor) {
     FillData();
     backend.AnswerSave(Path("no_such_folder/01.txt"));
@@ -196,7 +197,9 @@ TEST_F(Export, AFailedFileLeavesTheRawDataInTheEditor) {
     EXPECT_EQ(messages[0].rfind("error: Cannot create file", 0), 0u) << messages[0];
     EXPECT_FALSE(ds().right_wrong_data);
     EXPECT_EQ(Editor().txt_answer_key.Text(), "2914");
-    EXPECT_EQ(Editor().MemoData.Lines()[1], "Person_002     1949");
+    EXPECT_EQ(Editor().MemoData.Lines()[1], "Person_002     1949xx");
+    EXPECT_EQ(ds().responses[2][2], 9);
+    EXPECT_EQ(ds().item_key[1], 2);
 }
 
 TEST_F(Export, DataOnlyWritesTheDataWindowAsItIs) {

@@ -1,0 +1,45 @@
+// Scenarios that write files (exports, saves) run in a scratch folder of
+// their own, with the files they compare against copied there first, so that
+// nothing is written beside the sources and parallel runs do not meet. Paths
+// in these scenarios and the program's current directory are that folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "dataset/edition.h"
+#include "scenario/scenario_runner.h"
+
+namespace qex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs FIXTURES/<folder>/<scenario> in a fresh copy of that folder; the
+// failure text of the runner when it fails.
+std::string RunScenarioInScratchCopy(const std::string& folder, const std::string& scenario) {
+    const fs::path source = fs::path(QEX_FIXTURES) / folder;
+    const fs::path scratch =
+        fs::temp_directory_path() /
+        ("qex_scenario_" + folder + "_" + scenario + "_" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    fs::copy(source, scratch, fs::copy_options::recursive);
+    const fs::path old_dir = fs::current_path();
+    fs::current_path(scratch);
+    std::ifstream in(scratch / scenario, std::ios::binary);
+    std::ostringstream out, err;
+    const int status = RunScenario(in, folder + "/" + scenario, scratch, EditionId::QEX, out, err);
+    fs::current_path(old_dir);
+    fs::remove_all(scratch);
+    return status == 0 ? std::string() : "status " + std::to_string(status) + ": " + err.str();
+}
+
+TEST(ScenariosWritingFiles, RightWrongExportsKeepTheTypedLines) {
+    EXPECT_EQ(RunScenarioInScratchCopy("right_wrong_exports", "exports_keep_typed_lines.scn"), "");
+}
+
+}  // namespace
+}  // namespace qex
