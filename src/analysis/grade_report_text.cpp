@@ -17,14 +17,6 @@ constexpr int kLinesPerPage = 52;
 // Left part of a two-column item table, up to the bar.
 constexpr std::size_t kLeftColumnWidth = 27;
 
-std::string RightAligned(const std::string& text, int width) {
-    return Spaces(width - static_cast<int>(text.size())) + text;
-}
-
-std::string RightAligned(long long value, int width) {
-    return RightAligned(FormatInt(value), width);
-}
-
 // Whether item j credits examinee e: an accepted answer, or a key of 9
 // (included or not).
 bool Credited(int e, int j) {

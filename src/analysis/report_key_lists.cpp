@@ -7,23 +7,6 @@ namespace qex {
 
 namespace {
 
-std::string CountAndBar(int count) {
-    const int pad = count < 10 ? 5 : (count < 100 ? 4 : 3);
-    return Spaces(pad) + FormatInt(count) + "   " + Repeat('@', count);
-}
-
-void ChartTitle(const std::string& title, bool starred, ReportLines& out) {
-    const int width = static_cast<int>(title.size());
-    if (starred) {
-        out.push_back(title);
-        out.push_back(Repeat('*', width));
-    } else {
-        out.push_back(Repeat('=', width));
-        out.push_back(title);
-        out.push_back(Repeat('=', width));
-    }
-}
-
 void Framed(const std::string& title, char c, int width, ReportLines& out) {
     out.push_back(Repeat(c, width));
     out.push_back(title);
@@ -81,7 +64,7 @@ void WriteAnswerKeyAnalysis(const std::vector<AlternativeAnswerRow>& alternative
                                                 "Option 4/D", "Option 5/E", "Option 6/F",
                                                 "Option 7/G", "Option 8/H"};
     for (int o = 1; o <= max_options; ++o)
-        out.push_back(kOptionLabels[o - 1] + CountAndBar(rep.key_usage_counts[o]));
+        out.push_back(kOptionLabels[o - 1] + CountAndBar(rep.key_usage_counts[o], 3));
 
     out.push_back("");
     out.push_back("");
@@ -90,7 +73,7 @@ void WriteAnswerKeyAnalysis(const std::vector<AlternativeAnswerRow>& alternative
     out.push_back("# Options  Count  Graph (each @ represents 1 case)");
     out.push_back("---------  -----  --------------------------------");
     for (int o = 2; o <= max_options; ++o)
-        out.push_back(FormatInt(o) + " Options" + CountAndBar(rep.option_count_usage[o]));
+        out.push_back(FormatInt(o) + " Options" + CountAndBar(rep.option_count_usage[o], 3));
 
     if (layout.key_item_lists) {
         out.push_back("");

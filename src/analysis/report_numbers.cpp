@@ -65,4 +65,16 @@ std::string CachedSignificant(double value, int precision, int decimals) {
     return s.text;
 }
 
+void ChartTitle(const std::string& title, bool starred, std::vector<std::string>& out) {
+    const int width = static_cast<int>(title.size());
+    if (starred) {
+        out.push_back(title);
+        out.push_back(Repeat('*', width));
+    } else {
+        out.push_back(Repeat('=', width));
+        out.push_back(title);
+        out.push_back(Repeat('=', width));
+    }
+}
+
 }  // namespace qex

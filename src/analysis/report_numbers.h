@@ -5,6 +5,7 @@
 // the precision the layouts use and build the padding and banner pieces.
 
 #include <string>
+#include <vector>
 
 #include "analysis/number_format.h"
 #include "dataset/utf8_text.h"
@@ -39,6 +40,25 @@ inline std::string Spaces(int count) {
 inline std::string Repeat(char c, int count) {
     return count > 0 ? std::string(static_cast<std::size_t>(count), c) : std::string();
 }
+
+// `text` after as many spaces as bring it to `width` (none when it is wider).
+inline std::string RightAligned(const std::string& text, int width) {
+    return Spaces(width - static_cast<int>(text.size())) + text;
+}
+inline std::string RightAligned(long long value, int width) {
+    return RightAligned(FormatInt(value), width);
+}
+
+// A bar of a text chart: `gap` spaces, the count right-aligned in three
+// columns (a wider count pushes the bar right), three spaces and one "@" per
+// count.
+inline std::string CountAndBar(int count, int gap) {
+    return Spaces(gap) + RightAligned(count, 3) + "   " + Repeat('@', count);
+}
+
+// The title of a text chart or graph framed by lines of "=", or (the older
+// layouts' `starred_chart_titles`) underlined by "*".
+void ChartTitle(const std::string& title, bool starred, std::vector<std::string>& out);
 
 // "Item 07", "Item 42", "Item100": seven characters for items 1 to 100.
 inline std::string ItemLabel(int number) {

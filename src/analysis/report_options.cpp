@@ -9,10 +9,6 @@ namespace qex {
 
 namespace {
 
-std::string RightAligned(const std::string& text, int width) {
-    return Spaces(width - static_cast<int>(text.size())) + text;
-}
-
 std::string PageLine(int page, const ReportLayout& layout) {
     if (layout.old_options_page_line) {
         return "Item Frequencies and Percentages (* indicates correct answer) -- page" +

@@ -14,30 +14,12 @@ constexpr int kBarGraphLimit = 1000;
 constexpr int kStemLeafLimit = 201;
 constexpr int kGradeChartLimit = 201;
 
-// A graph title framed by lines of "=", or (older layout) underlined by "*".
-void GraphTitle(const std::string& title, bool starred, ReportLines& out) {
-    const int width = static_cast<int>(title.size());
-    if (starred) {
-        out.push_back(title);
-        out.push_back(Repeat('*', width));
-    } else {
-        out.push_back(Repeat('=', width));
-        out.push_back(title);
-        out.push_back(Repeat('=', width));
-    }
-}
-
 void Notice(const std::string& text, ReportLines& out) {
     const int width = static_cast<int>(text.size());
     out.push_back(Repeat('=', width));
     out.push_back(text);
     out.push_back(Repeat('=', width));
     out.push_back("");
-}
-
-std::string CountAndBar(int count) {
-    const int pad = count < 10 ? 6 : (count < 100 ? 5 : 4);
-    return Spaces(pad) + FormatInt(count) + "   " + Repeat('@', count);
 }
 
 std::string Stem(int score) {
@@ -74,12 +56,12 @@ void WriteTextGraphs(ReportLines& out) {
     };
 
     if (!limits || N < kBarGraphLimit) {
-        GraphTitle("Bar Graph", starred, out);
+        ChartTitle("Bar Graph", starred, out);
         out.push_back("");
         out.push_back("Score    Count  Graph (each @ represents 1 case)");
         out.push_back("-------  -----  --------------------------------");
         for (int s = lo; s <= hi; ++s) {
-            out.push_back((s < 10 ? "  " : " ") + ReportFixed(s, 2) + CountAndBar(count_of(s)));
+            out.push_back((s < 10 ? "  " : " ") + ReportFixed(s, 2) + CountAndBar(count_of(s), 4));
         }
     } else {
         Notice("Bar Graph (not printed due to large number of cases)", out);
@@ -89,7 +71,7 @@ void WriteTextGraphs(ReportLines& out) {
 
     if (!limits || N < kStemLeafLimit) {
         out.push_back("");
-        GraphTitle("Stem-and-Leaf Display", starred, out);
+        ChartTitle("Stem-and-Leaf Display", starred, out);
         out.push_back("");
         out.push_back("Stem Leaves (width=10)");
         out.push_back("---- -----------------");
@@ -124,12 +106,12 @@ void WriteTextGraphs(ReportLines& out) {
         return;
     }
     out.push_back("");
-    GraphTitle("Bar Chart for Letter Grades", starred, out);
+    ChartTitle("Bar Chart for Letter Grades", starred, out);
     out.push_back("");
     out.push_back("Grade  Count  Graph (each @ represents 1 case)");
     out.push_back("-----  -----  --------------------------------");
     for (std::size_t g = 0; g < categories.size(); ++g) {
-        out.push_back(categories[g] + CountAndBar(r.grade_counts[static_cast<int>(g) + 1]));
+        out.push_back(categories[g] + CountAndBar(r.grade_counts[static_cast<int>(g) + 1], 4));
     }
 }
 

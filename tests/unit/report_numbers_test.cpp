@@ -46,5 +46,27 @@ TEST_F(ReportNumbers, PiecesOfTheLayouts) {
     EXPECT_EQ("COMMENT: ok", CommentLine("ok"));
 }
 
+// The count takes three columns after the gap; wider counts push the bar
+// right rather than eat the gap.
+TEST_F(ReportNumbers, ChartPiecesAndRightAlignment) {
+    EXPECT_EQ("  7", RightAligned("7", 3));
+    EXPECT_EQ("1234", RightAligned("1234", 3));
+    EXPECT_EQ("  42", RightAligned(42, 4));
+    struct Bar {
+        int count, gap;
+        std::string spaces_and_count;
+    };
+    for (const Bar& b : {Bar{0, 4, "      0"}, Bar{3, 3, "     3"}, Bar{12, 3, "    12"},
+                         Bar{100, 4, "    100"}, Bar{1000, 4, "    1000"}})
+        EXPECT_EQ(b.spaces_and_count + "   " + std::string(static_cast<std::size_t>(b.count), '@'),
+                  CountAndBar(b.count, b.gap))
+            << b.count;
+    std::vector<std::string> framed, starred;
+    ChartTitle("Bar Graph", false, framed);
+    ChartTitle("Bar Graph", true, starred);
+    EXPECT_EQ(framed, (std::vector<std::string>{"=========", "Bar Graph", "========="}));
+    EXPECT_EQ(starred, (std::vector<std::string>{"Bar Graph", "*********"}));
+}
+
 }  // namespace
 }  // namespace qex::report_test
