@@ -8,8 +8,8 @@
 namespace qex {
 
 namespace {
-// Heap-held: the records and response tables take several megabytes, too much
-// for a temporary on the stack.
+// Heap-held, so that the set can be made anew for a fresh program state; its
+// large tables hold pointers only until their rows are written.
 std::unique_ptr<DataSet>& Instance() {
     static std::unique_ptr<DataSet> instance = std::make_unique<DataSet>();
     return instance;
@@ -19,8 +19,8 @@ std::unique_ptr<DataSet>& Instance() {
 DataSet& ds() { return *Instance(); }
 
 void SetDataSetDefaults() {
-    // The old set goes before the new one is made: two at once would double
-    // the program's memory for a moment.
+    // The old set goes before the new one is made: two at once would hold the
+    // rows of both for a moment.
     Instance().reset();
     Instance() = std::make_unique<DataSet>();
     DataSet& d = ds();

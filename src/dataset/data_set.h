@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dataset/array1.h"
+#include "dataset/paged_array1.h"
 
 namespace qex {
 
@@ -92,9 +93,10 @@ struct DataSet {
     bool alternatives_of_earlier_data = false;
     Array1<ItemClassification, kMaxItems> item_classification;
 
-    // Responses
-    Array1<ResponseRow, kMaxExaminees> responses;
-    Array1<ResponseRow, kMaxExaminees> saved_responses;
+    // Responses (rows made as they are first written: the tables are sized for
+    // the largest test, which a run seldom holds)
+    PagedArray1<ResponseRow, kMaxExaminees> responses;
+    PagedArray1<ResponseRow, kMaxExaminees> saved_responses;
     Array1<std::int8_t, kMaxItems> saved_item_key, saved_item_num_options;
     Array1<Array1<int, kMaxAccepted>, kMaxItems> saved_accepted_answers;
     // The data set as the data last accepted left it (a successful validation or
@@ -155,9 +157,9 @@ struct DataSet {
     std::string about_text_1, about_text_2, about_text_3;
     bool alt_export_enabled = false;
 
-    // Records
-    Array1<Case_Record, kMaxExaminees> examinees;
-    Array1<Item_Record, kMaxItems> items;
+    // Records, made as they are first written
+    PagedArray1<Case_Record, kMaxExaminees> examinees;
+    PagedArray1<Item_Record, kMaxItems, 8> items;
 };
 
 // The process-wide data set.

@@ -1,0 +1,122 @@
+// The tables of the data set sized for the largest test: rows come into being
+// when first written, read as empty before, and a fresh program state gives
+// back exactly the rows a test used.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dataset/paged_array1.h"
+#include "import_export_support.h"
+
+namespace qex {
+namespace {
+
+struct Row {
+    int number = 0;
+    std::string label;
+};
+
+TEST(PagedArray1, RowsReadEmptyUntilWrittenAndStayWhereTheyAre) {
+    PagedArray1<Row, 100, 8> table;
+    const PagedArray1<Row, 100, 8>& read_only = table;
+    // Reading never makes a row; every index from 0 to the capacity reads empty.
+    for (int i : {0, 1, 7, 8, 99, 100}) {
+        EXPECT_EQ(0, read_only[i].number) << i;
+        EXPECT_EQ("", read_only[i].label) << i;
+    }
+    EXPECT_EQ(0u, table.rows_made());
+
+    // Writing row 9 makes its page (rows 8..15) only.
+    Row& nine = table[9];
+    nine = {9, "nine"};
+    EXPECT_EQ(8u, table.rows_made());
+    EXPECT_EQ(0, read_only[8].number);
+    EXPECT_EQ(0, read_only[16].number);
+
+    // Rows made later elsewhere do not move it.
+    for (int i = 1; i <= 100; ++i) table[i].number += 1000;
+    EXPECT_EQ(&nine, &table[9]);
+    EXPECT_EQ(1009, nine.number);
+    EXPECT_EQ("nine", nine.label);
+    EXPECT_EQ(13u * 8u, table.rows_made());  // rows 0..103, in 13 pages of 8
+
+    // A copy is a table of its own.
+    PagedArray1<Row, 100, 8> copy = table;
+    copy[9].label = "changed";
+    EXPECT_EQ("nine", table[9].label);
+    EXPECT_EQ(1009, copy[9].number);
+    EXPECT_EQ(1000, copy[100].number);
+
+    // Clearing empties every row and gives every page back.
+    table.clear();
+    EXPECT_EQ(0u, table.rows_made());
+    EXPECT_EQ(0, read_only[9].number);
+    EXPECT_EQ("", read_only[9].label);
+    EXPECT_EQ("changed", copy[9].label);
+}
+
+TEST(PagedArray1, IndexesOutsideTheCapacityThrowWithoutMakingRows) {
+    PagedArray1<std::int8_t, 10, 4> table;
+    const auto& read_only = table;
+    for (int i : {-1, 11, 1 << 20}) {
+        EXPECT_THROW(table[i], std::out_of_range) << i;
+        EXPECT_THROW(read_only[i], std::out_of_range) << i;
+    }
+    EXPECT_EQ(0u, table.rows_made());
+    EXPECT_NO_THROW(table[10] = 5);
+    EXPECT_EQ(5, read_only[10]);
+}
+
+// Rows made of each of the data set's tables sized for the largest test.
+struct RowsMade {
+    std::size_t responses, saved_responses, examinees, items;
+    bool operator==(const RowsMade&) const = default;
+};
+
+RowsMade RowsMadeNow() {
+    const DataSet& d = ds();
+    return {d.responses.rows_made(), d.saved_responses.rows_made(), d.examinees.rows_made(),
+            d.items.rows_made()};
+}
+
+void PrintTo(const RowsMade& r, std::ostream* os) {
+    *os << "responses " << r.responses << ", saved " << r.saved_responses << ", examinees "
+        << r.examinees << ", items " << r.items;
+}
+
+class DataSetStorage : public testing_support::ProgramInScratchFolder {};
+
+TEST_F(DataSetStorage, StartUpMakesNoRowsAndAnalysisOnlyTheRowsOfItsData) {
+    // Started with every window: nothing is held, nothing is made.
+    EXPECT_EQ((RowsMade{0, 0, 0, 0}), RowsMadeNow());
+    const DataSet& d = ds();
+    EXPECT_EQ("", d.examinees[kMaxExaminees].label);
+    EXPECT_EQ(0, d.examinees[1].raw_score);
+    EXPECT_EQ(0, d.responses[kMaxExaminees][kMaxItems]);
+    EXPECT_EQ(0, d.items[kMaxItems].num_options);
+
+    // Four examinees and three items analysed: the first page of each table
+    // the data use (examinees 0..63, items 0..7); the saved copies stay unmade.
+    Editor().txt_title.SetText("Quiz");
+    Fill("4", "3", "2", "123", "333", "YNY", {"AA123", "BB120", "CC200", "DD103"});
+    ASSERT_TRUE(Validate());
+    Run([&] { Main().btn_analyzeClick(); });
+    ASSERT_EQ(std::vector<std::string>{}, backend.TakeMessages());
+    EXPECT_EQ(2, ds().examinees[1].raw_score);  // AA: items 1 and 3 right
+    EXPECT_EQ("DD", ds().examinees[4].label);
+    EXPECT_EQ((RowsMade{64, 0, 64, 8}), RowsMadeNow());
+
+    // A fresh program state gives them back and reads empty again.
+    StartProgram(EditionFor(EditionId::QEX));
+    EXPECT_EQ((RowsMade{0, 0, 0, 0}), RowsMadeNow());
+    EXPECT_EQ("", ds().examinees[4].label);
+    EXPECT_EQ(0, ds().examinees[1].raw_score);
+    EXPECT_EQ(0, ds().responses[1][1]);
+    EXPECT_EQ(0, ds().items[1].number);
+}
+
+}  // namespace
+}  // namespace qex
