@@ -3,6 +3,8 @@
 // A whole program, started headless for one test and shut down after it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "analysis/number_format.h"
 #include "dataset/edition.h"
 #include "mainwindow/startup.h"
@@ -14,6 +16,9 @@ namespace qex {
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A file dialog makes its folder the current one, as it does for the
+        // user; the next test must not start in a folder this one removed.
+        start_folder = std::filesystem::current_path();
         ui::App().SetBackend(&backend);
         StartProgram(EditionFor(EditionId::QEX));
         SetDecimalSeparator('.');
@@ -21,8 +26,10 @@ protected:
     void TearDown() override {
         ShutDownProgram();
         ui::App().SetBackend(nullptr);
+        std::filesystem::current_path(start_folder);
     }
     ui::HeadlessBackend backend;
+    std::filesystem::path start_folder;
 };
 
 }  // namespace qex
