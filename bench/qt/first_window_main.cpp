@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "dataset/edition.h"
+#include "dataset/process_memory.h"
 #include "mainwindow/startup.h"
 #include "platform/qt/qt_program.h"
 
@@ -36,6 +37,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    qex::KeepFreedMemoryForReuse();
     return qex::RunQtProgram(argc, argv, []() -> qex::ui::Form& {
         qApp->installEventFilter(new QuitAfterFirstPaint(qApp));
         return qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));
