@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dataset/array1.h"
+#include "dataset/grade_text.h"
 #include "dataset/paged_array1.h"
 
 namespace qex {
@@ -24,12 +25,12 @@ struct Case_Record {
     std::string label;
     int raw_score = 0;
     double percent_score = 0.0;
-    std::string grade;
+    GradeText grade;
     int rank = 0;
     double band68_upper = 0.0, band68_lower = 0.0, band95_upper = 0.0, band95_lower = 0.0;
     double band68_upper_percent = 0.0, band68_lower_percent = 0.0;
     double band95_upper_percent = 0.0, band95_lower_percent = 0.0;
-    std::string band68_upper_grade, band68_lower_grade, band95_upper_grade, band95_lower_grade;
+    GradeText band68_upper_grade, band68_lower_grade, band95_upper_grade, band95_lower_grade;
     int first_half_score = 0, second_half_score = 0;
     int odd_score = 0, even_score = 0;
 };

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "dataset/grade_text.h"
 #include "dataset/paged_array1.h"
 #include "import_export_support.h"
 
@@ -68,6 +70,27 @@ TEST(PagedArray1, IndexesOutsideTheCapacityThrowWithoutMakingRows) {
     EXPECT_EQ(0u, table.rows_made());
     EXPECT_NO_THROW(table[10] = 5);
     EXPECT_EQ(5, read_only[10]);
+}
+
+TEST(GradeText, ReadsComparesAndJoinsAsItsText) {
+    for (const char* text : {"", "F ", "A-", "1234567"}) {
+        const GradeText g = std::string(text);
+        EXPECT_EQ(std::string(text), g.str());
+        EXPECT_EQ(std::strlen(text), g.size());
+        EXPECT_TRUE(g == text);
+        EXPECT_EQ(std::string("(Grade = ") + text, "(Grade = " + g);
+        std::string line = "x";
+        line += g;
+        EXPECT_EQ(std::string("x") + text, line);
+    }
+    EXPECT_FALSE(GradeText("A ") == "A");
+    EXPECT_FALSE(GradeText("A ") == "A-");
+    GradeText g = "B+";
+    g = std::string("C ");
+    EXPECT_EQ("C ", g.str());
+    // Longer than the capacity: refused, and the grade held stays.
+    EXPECT_THROW(g = std::string("12345678"), std::length_error);
+    EXPECT_EQ("C ", g.str());
 }
 
 // Rows made of each of the data set's tables sized for the largest test.
