@@ -7,7 +7,7 @@
 #include "analysis/record_sorts.h"
 #include "analysis/scoring.h"
 #include "analysis/test_statistics.h"
-#include "analysis/text_to_number.h"
+#include "base/text_to_number.h"
 
 namespace qex {
 

@@ -1,7 +1,7 @@
 #include "analysis/grade_report_text.h"
 
 #include "analysis/report_numbers.h"
-#include "analysis/text_to_number.h"
+#include "base/text_to_number.h"
 #include "dataset/edition.h"
 
 namespace qex {

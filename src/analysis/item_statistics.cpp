@@ -9,10 +9,10 @@
 
 #include "analysis/analysis_results.h"
 #include "analysis/byte_sums.h"
-#include "analysis/number_format.h"
 #include "analysis/numerics.h"
 #include "analysis/record_sorts.h"
 #include "analysis/t_distribution_walk.h"
+#include "base/number_format.h"
 #include "dataset/data_set.h"
 
 namespace qex {

@@ -1,6 +1,6 @@
 #include "analysis/report_numbers.h"
 #include "analysis/report_text.h"
-#include "analysis/text_to_number.h"
+#include "base/text_to_number.h"
 #include "dataset/edition.h"
 
 namespace qex {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
-#include "dataset/utf8_text.h"
+#include "base/number_format.h"
+#include "base/utf8_text.h"
 
 namespace qex {
 

@@ -9,8 +9,8 @@
 #include "analysis/report_numbers.h"
 #include "analysis/report_table_rows.h"
 #include "analysis/report_text.h"
+#include "base/utf8_text.h"
 #include "dataset/edition.h"
-#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -37,9 +37,8 @@ std::vector<std::string> SplitAtBreaks(const std::string& text, const std::vecto
     const int n = static_cast<int>(utf8::Length(text));
     int start = 1;  // positions count characters from 1
     auto at = [&](int position) {
-        return position >= 1 && position <= n
-                   ? utf8::At(text, static_cast<std::size_t>(position))
-                   : std::string_view();
+        return position >= 1 && position <= n ? utf8::At(text, static_cast<std::size_t>(position))
+                                              : std::string_view();
     };
     auto piece = [&](int first, std::size_t count) {
         return std::string(utf8::Mid(text, static_cast<std::size_t>(first - 1), count));

@@ -8,9 +8,9 @@
 
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
+#include "base/text_convert.h"
+#include "base/utf8_text.h"
 #include "dataset/data_set.h"
-#include "dataset/text_convert.h"
-#include "dataset/utf8_text.h"
 
 namespace qex {
 

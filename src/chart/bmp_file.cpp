@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "fileio/file_writer.h"
+#include "base/file_writer.h"
 
 namespace qex::chart {
 

@@ -11,7 +11,7 @@ namespace qex::chart {
 // pixels as blue, green, red.
 std::string EncodeBmp(const ui::Image& image);
 
-// Creates or replaces the file at once (fileio/file_writer.h). An empty image
+// Creates or replaces the file at once (base/file_writer.h). An empty image
 // throws std::runtime_error; a file that cannot be written throws
 // fileio::FileWriteError naming it and leaves an earlier file as it was.
 void WriteBmpFile(const std::string& path, const ui::Image& image);

@@ -1,6 +1,6 @@
 #include "datafiles/data_export.h"
 
-#include "fileio/file_writer.h"
+#include "base/file_writer.h"
 
 namespace qex {
 

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 
-#include "datafiles/file_reader.h"
-#include "dataset/text_convert.h"
-#include "fileio/file_writer.h"
+#include "base/file_reader.h"
+#include "base/file_writer.h"
+#include "base/text_convert.h"
+#include "datafiles/file_bounds.h"
 
 namespace qex {
 

@@ -23,7 +23,7 @@ struct GradeDefaults {
     std::string Value(std::size_t i) const { return i < values.size() ? values[i] : std::string(); }
 };
 
-// Reads the whole file (datafiles/file_reader.h: decoded, bounded) before
+// Reads the whole file (base/file_reader.h: decoded, bounded) before
 // anything else happens. A file that cannot be opened, or is far too large,
 // throws std::runtime_error; a first line that is no integer (also an
 // empty file) throws ConversionError with the conversion's own message.

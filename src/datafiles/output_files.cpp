@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/file_writer.h"
 #include "dataset/data_set.h"
-#include "fileio/file_writer.h"
 
 namespace qex {
 
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // A name the writer would refuse (links in a loop) stays as given.
 fs::path FileOfName(const std::string& name) {
     try {
-        return fs::absolute(fileio::detail::ResolvedTarget(name));
+        return fs::absolute(fileio::ResolvedTarget(name));
     } catch (const std::exception&) {
         return fs::absolute(name);
     }

@@ -48,7 +48,7 @@ void CheckOutputCounts();
 bool SameFile(const std::string& a, const std::string& b);
 
 // Creates (or replaces) the file with every line followed by CR LF, through
-// the one writer of the program (fileio/file_writer.h): a failure throws
+// the one writer of the program (base/file_writer.h): a failure throws
 // fileio::FileWriteError naming the file and leaves any earlier file of that
 // name as it was.
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);

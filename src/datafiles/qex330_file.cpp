@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "dataset/text_convert.h"
-#include "dataset/utf8_text.h"
+#include "base/text_convert.h"
+#include "base/utf8_text.h"
 
 namespace qex {
 

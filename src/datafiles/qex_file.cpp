@@ -3,10 +3,11 @@
 #include <limits>
 #include <string_view>
 
-#include "datafiles/file_reader.h"
-#include "dataset/text_convert.h"
-#include "dataset/utf8_text.h"
-#include "fileio/file_writer.h"
+#include "base/file_reader.h"
+#include "base/file_writer.h"
+#include "base/text_convert.h"
+#include "base/utf8_text.h"
+#include "datafiles/file_bounds.h"
 
 namespace qex {
 

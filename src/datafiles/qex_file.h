@@ -189,7 +189,7 @@ std::string FormatQexFile(const QexFile& f);
 // characters 17, 19, .., 33. Nothing partial is returned.
 QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits = {});
 
-// Whole-file input and output. Reading goes through datafiles/file_reader.h:
+// Whole-file input and output. Reading goes through base/file_reader.h:
 // the text comes decoded (UTF-8, or Windows-1252 when the bytes are not UTF-8;
 // a byte-order mark dropped); a file that cannot be opened or read throws
 // std::runtime_error naming the file and the reason, and so does a file far

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/utf8_text.h"
 #include "datafiles/data_export.h"
-#include "dataset/utf8_text.h"
 
 namespace qex {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "analysis/number_format.h"
-#include "analysis/text_to_number.h"
+#include "base/number_format.h"
+#include "base/text_to_number.h"
 #include "dataset/data_set.h"
 
 namespace qex {

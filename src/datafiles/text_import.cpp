@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "datafiles/file_reader.h"
-#include "dataset/utf8_text.h"
+#include "base/file_reader.h"
+#include "base/utf8_text.h"
+#include "datafiles/file_bounds.h"
 
 namespace qex {
 

@@ -22,7 +22,7 @@ inline constexpr int kScannerLabelLength = 43;
 extern Array1<std::string, kMaxScannerRecords> scanner_cards;
 
 // The lines of a text file as the imports take them. The whole file is read
-// (datafiles/file_reader.h: decoded, and refused unread when it is larger
+// (base/file_reader.h: decoded, and refused unread when it is larger
 // than the data window can hold) before the caller changes anything. CR LF,
 // LF and a lone CR each end a line; the last line counts whether or not a
 // line break ends it, and an empty file gives one empty line. Tabs and every

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "base/utf8_text.h"
 #include "dataset/edition.h"
-#include "dataset/utf8_text.h"
 
 namespace qex {
 
@@ -16,7 +16,9 @@ std::unique_ptr<DataSet>& Instance() {
 }
 }  // namespace
 
-DataSet& ds() { return *Instance(); }
+DataSet& ds() {
+    return *Instance();
+}
 
 void SetDataSetDefaults() {
     // The old set goes before the new one is made: two at once would hold the

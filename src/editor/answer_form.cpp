@@ -5,8 +5,8 @@
 #include <string>
 
 #include "analysis/scoring.h"
+#include "base/text_convert.h"
 #include "dataset/data_set.h"
-#include "dataset/text_convert.h"
 #include "mainwindow/program_windows.h"
 #include "platform/application.h"
 

@@ -1,7 +1,7 @@
 #include "editor/disc_form.h"
 
+#include "base/text_convert.h"
 #include "dataset/data_set.h"
-#include "dataset/text_convert.h"
 #include "platform/application.h"
 
 namespace qex {

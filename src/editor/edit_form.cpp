@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string_view>
 
+#include "base/utf8_text.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/utf8_text.h"
 #include "editor/answer_form.h"
 #include "editor/rulers.h"
 #include "editor/table_form.h"
@@ -31,12 +31,13 @@ std::string WithoutExtension(const std::string& name) {
 TEditForm::TEditForm()
     : ui::Form("TEditForm", "Data Editor"),
       Close1(*this, "Close1", "&Close (Cancel)", &File1, CurrentEdition().close_cancel_shortcut),
-      ChangeMaxOptionsto51(*this, "ChangeMaxOptionsto51", "Change Max # Options to 5",
-                           CurrentEdition().editor_menus.max_options_in_data_menu ? &Data1 : &Options1),
-      ChangeMaxoptionsto71(*this, "ChangeMaxoptionsto71",
-                           "Change Max # Options to " +
-                               std::to_string(CurrentEdition().high_max_options),
-                           CurrentEdition().editor_menus.max_options_in_data_menu ? &Data1 : &Options1) {
+      ChangeMaxOptionsto51(
+          *this, "ChangeMaxOptionsto51", "Change Max # Options to 5",
+          CurrentEdition().editor_menus.max_options_in_data_menu ? &Data1 : &Options1),
+      ChangeMaxoptionsto71(
+          *this, "ChangeMaxoptionsto71",
+          "Change Max # Options to " + std::to_string(CurrentEdition().high_max_options),
+          CurrentEdition().editor_menus.max_options_in_data_menu ? &Data1 : &Options1) {
     LayOut();
     txt_missing_data.SetText(CurrentEdition().missing_data_symbol);
     txt_missing_data.SetEnabled(false);
@@ -176,7 +177,9 @@ void TEditForm::Startup1Click() {
     d.editor_pending = false;
     DataareRightWrongData1.SetChecked(d.right_wrong_data);
     switch (d.editor_mode) {
-        case 2: New1Click(); break;
+        case 2:
+            New1Click();
+            break;
         case 3:
             New1Click();
             Open1Click();
@@ -190,7 +193,8 @@ void TEditForm::Startup1Click() {
             New1Click();
             GenerateData1Click();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -218,8 +222,10 @@ bool TEditForm::AcceptData(bool analyze) {
     ValidateEditorData(error);
     if (!error) {
         TZelForm& z = *W().ZelForm;
-        if (d.file_opened) d.data_file_name = FileNamePart(d.open_path);
-        else if (d.file_saved) d.data_file_name = FileNamePart(d.save_path);
+        if (d.file_opened)
+            d.data_file_name = FileNamePart(d.open_path);
+        else if (d.file_saved)
+            d.data_file_name = FileNamePart(d.save_path);
         z.txt_zel_name.Show();
         z.Label5.SetCaption("QEX File Name:");
         z.Label5.Show();
@@ -250,9 +256,13 @@ bool TEditForm::AcceptData(bool analyze) {
     return error;
 }
 
-void TEditForm::btn_doneClick() { AcceptData(true); }
+void TEditForm::btn_doneClick() {
+    AcceptData(true);
+}
 
-void TEditForm::BitBtn1Click() { AcceptData(false); }
+void TEditForm::BitBtn1Click() {
+    AcceptData(false);
+}
 
 void TEditForm::CancelClick() {
     TZelForm& z = *W().ZelForm;
@@ -272,8 +282,12 @@ void TEditForm::Close1Click() {
     Close();
 }
 
-void TEditForm::ChangeMaxOptionsto51Click() { ds().max_options = 5; }
+void TEditForm::ChangeMaxOptionsto51Click() {
+    ds().max_options = 5;
+}
 
-void TEditForm::ChangeMaxoptionsto81Click() { ds().max_options = CurrentEdition().high_max_options; }
+void TEditForm::ChangeMaxoptionsto81Click() {
+    ds().max_options = CurrentEdition().high_max_options;
+}
 
 }  // namespace qex

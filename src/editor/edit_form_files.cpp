@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "analysis/scoring.h"
+#include "base/text_convert.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
 #include "editor/answer_form.h"
 #include "editor/disc_form.h"
 #include "editor/edit_form.h"

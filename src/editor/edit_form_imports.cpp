@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/text_convert.h"
+#include "base/utf8_text.h"
 #include "datafiles/text_import.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
-#include "dataset/utf8_text.h"
 #include "editor/edit_form.h"
 #include "platform/application.h"
 

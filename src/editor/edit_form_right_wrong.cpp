@@ -5,10 +5,10 @@
 
 #include "analysis/record_sorts.h"
 #include "analysis/scoring.h"
+#include "base/text_convert.h"
 #include "datafiles/right_wrong.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
 #include "editor/data_file_of_results.h"
 #include "editor/edit_form.h"
 #include "editor/grade_form.h"

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "base/text_convert.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
 #include "editor/edit_form.h"
 #include "editor/rulers.h"
 #include "platform/application.h"

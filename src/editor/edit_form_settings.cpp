@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8_text.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/utf8_text.h"
 #include "editor/answer_form.h"
 #include "editor/edit_form.h"
 #include "editor/table_form.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text_convert.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
 #include "editor/answer_form.h"
 #include "editor/edit_form.h"
 #include "mainwindow/program_windows.h"

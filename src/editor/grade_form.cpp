@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text_convert.h"
 #include "datafiles/grade_defaults_file.h"
 #include "dataset/data_set.h"
-#include "dataset/text_convert.h"
 #include "platform/application.h"
 
 namespace qex {

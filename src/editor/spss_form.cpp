@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "fileio/file_writer.h"
+#include "base/file_writer.h"
 #include "platform/application.h"
 
 namespace qex {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "base/text_convert.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
 #include "platform/application.h"
 
 namespace qex {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_convert.h"
+#include "base/utf8_text.h"
 #include "datafiles/data_export.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
-#include "dataset/utf8_text.h"
 #include "editor/data_file_of_results.h"
 #include "editor/edit_form.h"
 #include "mainwindow/program_windows.h"
@@ -90,9 +90,9 @@ private:
         if (!cases) return Fail("Number of Examinees must be an integer", &f_.txt_cases);
         d_.num_examinees = *cases;
         if (d_.num_examinees < 1 || d_.num_examinees > d_.max_examinees) {
-            return Fail("Number of Examinees must be between 1 and " +
-                            std::to_string(d_.max_examinees),
-                        &f_.txt_cases);
+            return Fail(
+                "Number of Examinees must be between 1 and " + std::to_string(d_.max_examinees),
+                &f_.txt_cases);
         }
         const auto items = TryStrToInt(f_.txt_items.Text());
         if (!items) return Fail("Number of Items must be an integer", &f_.txt_items);
@@ -118,10 +118,11 @@ private:
         }
         // Wide enough for any typed length: the sum of two ints can overflow.
         if (static_cast<long long>(d_.label_length) + d_.num_items > kMaxLineLength) {
-            Fail("Length of Examinee ID Label plus data must be less than 105 -- maximum label "
-                 "length here must be < " +
-                     std::to_string(kMaxLineLength - d_.num_items),
-                 &f_.txt_label_length);
+            Fail(
+                "Length of Examinee ID Label plus data must be less than 105 -- maximum label "
+                "length here must be < " +
+                    std::to_string(kMaxLineLength - d_.num_items),
+                &f_.txt_label_length);
             bad = true;
         }
         return !bad;

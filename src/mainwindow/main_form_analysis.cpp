@@ -6,13 +6,13 @@
 #include "analysis/numerics.h"
 #include "analysis/report_text.h"
 #include "analysis/scoring.h"
-#include "editor/answer_form.h"
+#include "base/text_convert.h"
 #include "dataset/data_set.h"
-#include "dataset/text_convert.h"
+#include "editor/answer_form.h"
 #include "editor/data_file_of_results.h"
 #include "editor/disc_form.h"
-#include "mainwindow/about_form.h"
 #include "editor/grade_form.h"
+#include "mainwindow/about_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
@@ -52,8 +52,8 @@ AnalysisInputs ReadInputsFromDialogs() {
     in.group_top_text = EditText(disc, "txt_disc_top", "27.0");
     in.group_bottom_text = EditText(disc, "txt_disc_bottom", "27.0");
     static const char* const kCutoffEdits[kGradeSlots] = {
-        "txt_gradeA",  "txt_gradeAm", "txt_gradeBp", "txt_gradeB",  "txt_gradeBm", "txt_gradeCp",
-        "txt_gradeC",  "txt_gradeCm", "txt_gradeDp", "txt_gradeD",  "txt_gradeDm"};
+        "txt_gradeA", "txt_gradeAm", "txt_gradeBp", "txt_gradeB", "txt_gradeBm", "txt_gradeCp",
+        "txt_gradeC", "txt_gradeCm", "txt_gradeDp", "txt_gradeD", "txt_gradeDm"};
     const ui::Form* grade = W().GradeForm;
     for (int slot = 1; slot <= kGradeSlots; ++slot) {
         in.cutoff_texts[slot] = EditText(grade, kCutoffEdits[slot - 1], "");

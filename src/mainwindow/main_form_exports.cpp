@@ -5,6 +5,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/scoring.h"
+#include "base/file_writer.h"
 #include "datafiles/output_files.h"
 #include "datafiles/stats_exports.h"
 #include "dataset/data_set.h"
@@ -12,7 +13,6 @@
 #include "editor/answer_form.h"
 #include "editor/edit_form.h"
 #include "editor/edit_form_right_wrong.h"
-#include "fileio/file_writer.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 
@@ -30,7 +30,8 @@ void TZelForm::SaveItemFile1Click() {
     CheckOutputCounts();
     RestoreEntryOrders();
     const std::string path = ItemStatisticsFileName(ExportBaseName(*this));
-    WriteTextLines(path, ItemStatisticsLines(CurrentEdition().outputs.item_stats_significant_digits));
+    WriteTextLines(path,
+                   ItemStatisticsLines(CurrentEdition().outputs.item_stats_significant_digits));
     export_path = path;
 }
 
@@ -79,8 +80,7 @@ void TZelForm::SaveAltfile1Click() {
     // Both files are made before either is written, and written as one: a
     // grid cell that fails to convert, or a failed write, replaces neither.
     fileio::FileSet files;
-    files.AddLines(base + kAltDataExtension,
-                   AltDataLines(texts, o.alt_every_item_included));
+    files.AddLines(base + kAltDataExtension, AltDataLines(texts, o.alt_every_item_included));
     if (ds().num_alternative_items > 0 && W().AnswerForm != nullptr) {
         std::vector<std::string> lines;
         // The answers the exported data are scored against, a row per item coded A.

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "analysis/analysis.h"
+#include "base/file_writer.h"
 #include "datafiles/output_files.h"
 #include "datafiles/results_file.h"
 #include "dataset/data_set.h"
 #include "editor/data_file_of_results.h"
 #include "editor/edit_form_files.h"
-#include "fileio/file_writer.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"

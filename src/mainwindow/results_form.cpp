@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "analysis/analysis_results.h"
-#include "analysis/number_format.h"
 #include "analysis/numerics.h"
+#include "base/number_format.h"
 #include "chart/bar_series.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/spearman_form.h"
 
 #include "analysis/analysis_results.h"
-#include "analysis/number_format.h"
 #include "analysis/numerics.h"
-#include "analysis/text_to_number.h"
+#include "base/number_format.h"
+#include "base/text_to_number.h"
 #include "dataset/data_set.h"
 #include "platform/application.h"
 
@@ -12,7 +12,8 @@ namespace qex {
 TSpearmanForm::TSpearmanForm() : ui::Form("TSpearmanForm", "Spearman-Brown Prophecy Formula") {
     close_box = false;
     LayOut();
-    for (ui::Edit* e : {&txt_rel_out, &txt_moreitems, &txt_multiplier, &txt_current, &txt_totalitems}) {
+    for (ui::Edit* e :
+         {&txt_rel_out, &txt_moreitems, &txt_multiplier, &txt_current, &txt_totalitems}) {
         e->read_only = true;
     }
     txt_sbrel.SetText("0.80");

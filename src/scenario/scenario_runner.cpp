@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dataset/text_convert.h"
+#include "base/text_convert.h"
 #include "mainwindow/startup.h"
 #include "platform/application.h"
 #include "platform/headless_backend.h"
@@ -28,7 +28,9 @@ struct Stop {
     std::string message;
 };
 
-std::string Unquote(const std::string& s) { return s == "\"\"" ? std::string() : s; }
+std::string Unquote(const std::string& s) {
+    return s == "\"\"" ? std::string() : s;
+}
 
 // Messages compare with their line breaks as "\n" and no final break.
 std::string NormalizeMessage(const std::string& s) {
@@ -94,7 +96,8 @@ public:
             Form& main = StartProgram(EditionFor(edition));
             main.Show();
             RunLines(nullptr);
-            if (!backend_.answers.empty()) Fail(next_ - 1, "an answer prepared for a dialog was never used");
+            if (!backend_.answers.empty())
+                Fail(next_ - 1, "an answer prepared for a dialog was never used");
         } catch (const Stop& s) {
             err_ << s.message << '\n';
             status = s.status;
@@ -158,8 +161,9 @@ private:
     template <typename T>
     T& As(std::size_t index, Control& c, Kind kind) {
         if (c.GetKind() != kind) {
-            Fail(index, c.Owner().ClassName() + "." + c.Name() + " is a " + ui::KindName(c.GetKind()) +
-                            ", not a " + ui::KindName(kind),
+            Fail(index,
+                 c.Owner().ClassName() + "." + c.Name() + " is a " + ui::KindName(c.GetKind()) +
+                     ", not a " + ui::KindName(kind),
                  2);
         }
         return static_cast<T&>(c);
@@ -200,13 +204,12 @@ private:
         return *v;
     }
 
-    void Expect(std::size_t index, bool holds, const std::string& expected, const std::string& found) {
+    void Expect(std::size_t index, bool holds, const std::string& expected,
+                const std::string& found) {
         if (!holds) Fail(index, "expected " + expected + ", found " + found);
     }
 
-    static std::string TextOf(Control& c) {
-        return c.Caption();
-    }
+    static std::string TextOf(Control& c) { return c.Caption(); }
 
     void Execute(std::size_t index, const std::string& line) {
         std::string cmd, rest;
@@ -265,14 +268,17 @@ private:
             Control& c = FindControl(index, rest);
             RequireReachable(index, c);
             switch (c.GetKind()) {
-                case Kind::Button: app.Dispatch([&] { static_cast<ui::Button&>(c).Click(); }); break;
+                case Kind::Button:
+                    app.Dispatch([&] { static_cast<ui::Button&>(c).Click(); });
+                    break;
                 case Kind::RadioButton:
                     app.Dispatch([&] { static_cast<ui::RadioButton&>(c).Click(); });
                     break;
                 case Kind::CheckBox:
                     app.Dispatch([&] { static_cast<ui::CheckBox&>(c).Click(); });
                     break;
-                default: Fail(index, rest + " cannot be clicked", 2);
+                default:
+                    Fail(index, rest + " cannot be clicked", 2);
             }
         } else if (cmd == "menu") {
             auto& m = As<ui::MenuItem>(index, FindControl(index, rest), Kind::MenuItem);
@@ -309,7 +315,8 @@ private:
             }
         } else if (cmd == "dump-state") {
             Form& f = FindForm(index, rest);
-            out_ << f.ClassName() << " \"" << f.Caption() << "\" " << (f.Shown() ? "shown" : "not-shown");
+            out_ << f.ClassName() << " \"" << f.Caption() << "\" "
+                 << (f.Shown() ? "shown" : "not-shown");
             if (f.color) {
                 ui::Style window;
                 window.background = f.color;
@@ -317,8 +324,8 @@ private:
             }
             out_ << '\n';
             for (Control* c : f.Controls()) {
-                out_ << c->Name() << '\t' << ui::KindName(c->GetKind()) << '\t' << TextOf(*c) << '\t'
-                     << (c->Enabled() ? "enabled" : "disabled") << '\t'
+                out_ << c->Name() << '\t' << ui::KindName(c->GetKind()) << '\t' << TextOf(*c)
+                     << '\t' << (c->Enabled() ? "enabled" : "disabled") << '\t'
                      << (c->Visible() ? "visible" : "hidden") << '\t' << CheckedText(*c) << '\t'
                      << ui::StyleText(c->GetStyle()) << '\n';
             }
@@ -335,7 +342,8 @@ private:
                 return static_cast<ui::CheckBox&>(c).Checked() ? "checked" : "unchecked";
             case Kind::MenuItem:
                 return static_cast<ui::MenuItem&>(c).Checked() ? "checked" : "unchecked";
-            default: return "-";
+            default:
+                return "-";
         }
     }
 
@@ -350,7 +358,8 @@ private:
             if (value != "cancel") a.path = fs::absolute(Resolve(value)).string();
         } else if (kind == "font" || kind == "print") {
             a.kind = kind == "font" ? AK::Font : AK::Print;
-            if (value != "ok" && value != "cancel") Fail(index, "answer " + kind + " takes ok or cancel", 2);
+            if (value != "ok" && value != "cancel")
+                Fail(index, "answer " + kind + " takes ok or cancel", 2);
             a.ok = value == "ok";
         } else {
             Fail(index, "unknown answer " + kind, 2);
@@ -432,7 +441,8 @@ private:
             Expect(index, got == text, "\"" + text + "\"", "\"" + got + "\"");
         } else if (what == "enabled" || what == "disabled") {
             Control& c = FindControl(index, args);
-            Expect(index, c.Enabled() == (what == "enabled"), what, c.Enabled() ? "enabled" : "disabled");
+            Expect(index, c.Enabled() == (what == "enabled"), what,
+                   c.Enabled() ? "enabled" : "disabled");
         } else if (what == "visible" || what == "hidden") {
             Control& c = FindControl(index, args);
             const bool v = VisibleChain(c);

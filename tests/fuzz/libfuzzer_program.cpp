@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "editor/grade_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/startup.h"

@@ -29,11 +29,11 @@
 #include <thread>
 #include <vector>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
+#include "base/text_convert.h"
 #include "datafiles/text_import.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "dataset/text_convert.h"
 #include "editor/edit_form.h"
 #include "editor/edit_form_files.h"
 #include "editor/grade_form.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/answer_form.h"

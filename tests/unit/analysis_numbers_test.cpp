@@ -6,9 +6,9 @@
 
 #include "analysis/incomplete_beta.h"
 #include "analysis/item_statistics.h"
-#include "analysis/number_format.h"
 #include "analysis/numerics.h"
-#include "analysis/text_to_number.h"
+#include "base/number_format.h"
+#include "base/text_to_number.h"
 
 namespace qex {
 namespace {

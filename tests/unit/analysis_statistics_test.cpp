@@ -13,8 +13,8 @@
 #include "analysis/numerics.h"
 #include "analysis/scoring.h"
 #include "analysis/t_distribution_walk.h"
-#include "analysis/text_to_number.h"
 #include "analysis_test_data.h"
+#include "base/text_to_number.h"
 
 namespace qex {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "dataset/data_set.h"
 #include "editor/answer_form.h"
 #include "editor/disc_form.h"
@@ -269,11 +269,14 @@ TEST_F(DataFileCommands, WorkInProgressOpensAgainWithEveryLine) {
         const char* message;
     };
     const Case cases[] = {
-        {"2", {"AB0112345", "CD0232341", "EF0321349"},
+        {"2",
+         {"AB0112345", "CD0232341", "EF0321349"},
          "Saved with 3 data lines while # Examinees says \"2\": the file keeps every line."},
-        {"30", {"AB0112345", "", "EF0321349"},
+        {"30",
+         {"AB0112345", "", "EF0321349"},
          "Saved with 3 data lines while # Examinees says \"30\": the file keeps every line."},
-        {"", {"AB0112345"},
+        {"",
+         {"AB0112345"},
          "Saved with 1 data lines while # Examinees says \"\": the file keeps every line."},
     };
     for (const Case& c : cases) {
@@ -520,9 +523,13 @@ TEST_F(DataFileCommands, DialogTextsThatAreNoNumbersOpenAgainAsTyped) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"grade C", []() -> ui::Edit& { return W().GradeForm->txt_gradeC; }, "7O",
+        {"grade C",
+         []() -> ui::Edit& { return W().GradeForm->txt_gradeC; },
+         "7O",
          {numeric, range, "Grades are not in numerical order (check the Percentage for C or D)"}},
-        {"grade A empty", []() -> ui::Edit& { return W().GradeForm->txt_gradeA; }, "",
+        {"grade A empty",
+         []() -> ui::Edit& { return W().GradeForm->txt_gradeA; },
+         "",
          {numeric, range, "Grades are not in numerical order (check the Percentage for A or B)"}},
         {"upper group", []() -> ui::Edit& { return W().DiscForm->txt_disc_top; }, "abc", {numeric}},
     };

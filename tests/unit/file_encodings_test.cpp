@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/text_to_number.h"
-#include "datafiles/file_reader.h"
+#include "base/file_reader.h"
+#include "base/text_to_number.h"
+#include "base/utf8_text.h"
 #include "datafiles/grade_defaults_file.h"
-#include "dataset/utf8_text.h"
 #include "import_export_support.h"
 
 namespace qex {

@@ -3,7 +3,7 @@
 // file_encodings_test.cpp), without a leading byte-order mark; a file beyond
 // its bound, a device or a pipe is refused before it is read, and the command
 // that asked for it changes nothing.
-#include "datafiles/file_reader.h"
+#include "base/file_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/file_bounds.h"
 #include "datafiles/grade_defaults_file.h"
 #include "datafiles/text_import.h"
 #include "import_export_support.h"

@@ -3,7 +3,7 @@
 // missing folder) leaves the earlier file byte for byte and no temporary file,
 // and the message names the file that was not written. Then the same through
 // the commands that write several files or keep the names of written files.
-#include "fileio/file_writer.h"
+#include "base/file_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +19,7 @@
 #include "datafiles/output_files.h"
 #include "editor/answer_form.h"
 #include "editor/grade_form.h"
+#include "faulty_file_operations.h"
 #include "import_export_support.h"
 #include "mainwindow/graph_form.h"
 #include "mainwindow/results_form.h"
@@ -28,6 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using testing_support::WriteFault;
 
 std::set<std::string> Names(const fs::path& dir) {
     std::set<std::string> names;
@@ -37,10 +39,7 @@ std::set<std::string> Names(const fs::path& dir) {
 
 class FileWriter : public testing_support::ProgramInScratchFolder {
 protected:
-    void TearDown() override {
-        fileio::SetWriteFaultForTesting(std::nullopt);
-        ProgramInScratchFolder::TearDown();
-    }
+    testing_support::FaultyDisk disk;
     static std::string Old() { return std::string(5000, 'o') + "\r\nold end\r\n"; }
     // The message of a write that must fail.
     static std::string FailureOf(const std::function<void()>& write) {
@@ -74,20 +73,20 @@ TEST_F(FileWriter, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     fs::create_directory(Path("folder.txt"));
     const struct {
         std::string name, path;
-        std::optional<fileio::WriteFault> fault;
+        std::optional<WriteFault> fault;
         std::string reason;
     } cases[] = {
         // A full disk after 4096 bytes, and before the first byte.
-        {"full disk", Path("r.txt"), fileio::WriteFault{0, 4096, 0}, "No space left on device"},
-        {"full disk at once", Path("r.txt"), fileio::WriteFault{0, 0, 0}, "No space left"},
-        {"other error", Path("r.txt"), fileio::WriteFault{0, 10, EIO}, "Input/output error"},
+        {"full disk", Path("r.txt"), WriteFault{0, 4096, 0}, "No space left on device"},
+        {"full disk at once", Path("r.txt"), WriteFault{0, 0, 0}, "No space left"},
+        {"other error", Path("r.txt"), WriteFault{0, 10, EIO}, "Input/output error"},
         {"folder in the way", Path("folder.txt"), std::nullopt, "It is a folder"},
         {"missing folder", Path("none/r.txt"), std::nullopt, "No such file or directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFile(Path("r.txt"), Old());
-        fileio::SetWriteFaultForTesting(c.fault);
+        disk.write_fault = c.fault;
         const std::string message =
             FailureOf([&] { fileio::WriteFile(c.path, std::string(9000, 'n')); });
         EXPECT_NE(std::string::npos, message.find("\"" + c.path + "\"")) << message;
@@ -160,7 +159,7 @@ TEST_F(FileWriter, ASetOfFilesIsReplacedOnlyWhole) {
     fileio::FileSet files;
     files.AddLines(Path("one.txt"), {"ONE"});
     files.AddLines(Path("two.txt"), {"TWO"});
-    fileio::SetWriteFaultForTesting(fileio::WriteFault{1, 2, 0});
+    disk.write_fault = WriteFault{1, 2, 0};
     const std::string message = FailureOf([&] { files.Write(); });
     EXPECT_NE(std::string::npos, message.find("two.txt")) << message;
     EXPECT_EQ("one\r\n", ReadFile(Path("one.txt")));
@@ -170,6 +169,58 @@ TEST_F(FileWriter, ASetOfFilesIsReplacedOnlyWhole) {
     files.Write();  // the fault is used up
     EXPECT_EQ("ONE\r\n", ReadFile(Path("one.txt")));
     EXPECT_EQ("TWO\r\n", ReadFile(Path("two.txt")));
+}
+
+// A new file gets the mode every new file of the process gets (0666 less the
+// umask); the umask, which all threads share, is left as it was.
+TEST_F(FileWriter, ANewFileTakesItsModeFromTheUmask) {
+    const struct {
+        mode_t umask;
+        fs::perms expected;
+    } cases[] = {{022, fs::perms(0644)}, {077, fs::perms(0600)}, {002, fs::perms(0664)}};
+    const mode_t before = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        ::umask(c.umask);
+        fileio::WriteFile(Path("new.txt"), "x");
+        EXPECT_EQ(c.umask, ::umask(c.umask));
+        EXPECT_EQ(c.expected, fs::status(Path("new.txt")).permissions() & fs::perms::mask);
+        fs::remove(Path("new.txt"));
+    }
+    ::umask(before);
+}
+
+// Every file of a set is written before the first is renamed over its
+// target, but a rename can still fail: the one before it is then replaced,
+// and the message says so of each file, as it stands.
+TEST_F(FileWriter, ARenameThatFailsInASetNamesWhatWasReplaced) {
+    const Lines names{"one.txt", "two.txt", "three.txt"};
+    for (const std::string& n : names) WriteFile(Path(n), "old " + n);
+    fileio::FileSet files;
+    for (const std::string& n : names) files.Add(Path(n), "new " + n);
+    disk.rename_fault = testing_support::RenameFault{1, EIO};
+    const std::string message = FailureOf([&] { files.Write(); });
+    EXPECT_EQ("Cannot write file \"" + Path("two.txt") +
+                  "\". Input/output error. The file was not written; the file of that name is "
+                  "unchanged. Replaced before it: \"" +
+                  Path("one.txt") + "\". Not written either: \"" + Path("three.txt") +
+                  "\"; what was there is unchanged.",
+              message);
+    EXPECT_EQ("new one.txt", ReadFile(Path("one.txt")));
+    EXPECT_EQ("old two.txt", ReadFile(Path("two.txt")));
+    EXPECT_EQ("old three.txt", ReadFile(Path("three.txt")));
+    EXPECT_EQ((std::set<std::string>{"one.txt", "three.txt", "two.txt"}),
+              Names(fs::current_path()));
+
+    // The first rename failing has replaced nothing and says only that.
+    disk.rename_fault = testing_support::RenameFault{0, EACCES};
+    const std::string first = FailureOf([&] { files.Write(); });
+    EXPECT_EQ(std::string::npos, first.find("Replaced before it")) << first;
+    EXPECT_NE(std::string::npos, first.find("Not written either: \"" + Path("two.txt") +
+                                            "\" and \"" + Path("three.txt") + "\""))
+        << first;
+    EXPECT_EQ("new one.txt", ReadFile(Path("one.txt")));
+    EXPECT_EQ("old two.txt", ReadFile(Path("two.txt")));
 }
 
 class WritingCommands : public FileWriter {
@@ -202,7 +253,7 @@ TEST_F(WritingCommands, AFailedResultsSaveChangesNoFileAndNoName) {
     std::map<std::string, std::string> before;
     for (const std::string& f : files) before[f] = ReadFile(Path(f));
     W().ResultsForm->results_box.SetLines({"edited"});
-    fileio::SetWriteFaultForTesting(fileio::WriteFault{3, 4096, 0});
+    disk.write_fault = WriteFault{3, 4096, 0};
     backend.AnswerSave(Path("first.txt"));
     Run([&] { Main().btn_saveresultsClick(); });
     Lines messages = backend.TakeMessages();
@@ -213,7 +264,7 @@ TEST_F(WritingCommands, AFailedResultsSaveChangesNoFileAndNoName) {
     EXPECT_EQ(files, Names(fs::current_path()));
 
     // A new name whose save fails leaves the old name in every place.
-    fileio::SetWriteFaultForTesting(fileio::WriteFault{0, 100, 0});
+    disk.write_fault = WriteFault{0, 100, 0};
     backend.AnswerSave(Path("second.txt"));
     Run([&] { Main().btn_saveresultsClick(); });
     messages = backend.TakeMessages();
@@ -263,7 +314,7 @@ TEST_F(WritingCommands, EveryWriterKeepsTheOldFileOnAFullDisk) {
         SCOPED_TRACE(c.name);
         WriteFile(Path(c.file), Old());
         if (c.dialog_answer) backend.AnswerSave(*c.dialog_answer);
-        fileio::SetWriteFaultForTesting(fileio::WriteFault{0, 4096, 0});
+        disk.write_fault = WriteFault{0, 4096, 0};
         Run(c.command);
         const Lines messages = backend.TakeMessages();
         ASSERT_EQ(1u, messages.size());

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"

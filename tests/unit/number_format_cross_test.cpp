@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
-#include "analysis/number_format_exact.h"
+#include "base/number_format.h"
+#include "base/number_format_exact.h"
 
 namespace qex {
 namespace {

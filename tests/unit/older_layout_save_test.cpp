@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "datafiles/qex330_file.h"
 #include "dataset/data_set.h"
 #include "editor/edit_form.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/text_to_number.h"
+#include "base/text_to_number.h"
 #include "datafiles/output_files.h"
 #include "datafiles/results_file.h"
 #include "datafiles/stats_exports.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/grade_report_text.h"
-#include "analysis/text_to_number.h"
+#include "base/text_to_number.h"
 #include "report_test_support.h"
 
 namespace qex {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "dataset/edition.h"
 #include "mainwindow/startup.h"
 #include "platform/application.h"

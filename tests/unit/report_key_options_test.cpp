@@ -1,6 +1,6 @@
 // The answer-key section and the options analysis on hand-made item records.
 
-#include "analysis/text_to_number.h"
+#include "base/text_to_number.h"
 #include "report_test_support.h"
 
 namespace qex::report_test {

@@ -13,8 +13,8 @@
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_results.h"
-#include "analysis/number_format.h"
 #include "analysis/report_text.h"
+#include "base/number_format.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 

@@ -3,13 +3,11 @@
 // analysis command. Their full results must equal the reviewed golden texts.
 #include <gtest/gtest.h>
 
-#include "program_test.h"
-
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "dataset/data_set.h"
 #include "editor/grade_form.h"
 #include "mainwindow/main_form.h"
@@ -18,6 +16,7 @@
 #include "mainwindow/startup.h"
 #include "platform/application.h"
 #include "platform/headless_backend.h"
+#include "program_test.h"
 
 namespace qex {
 namespace {

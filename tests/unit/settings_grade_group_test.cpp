@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/text_convert.h"
 #include "datafiles/grade_defaults_file.h"
 #include "dataset/data_set.h"
-#include "dataset/text_convert.h"
 #include "editor/disc_form.h"
 #include "editor/grade_form.h"
 #include "mainwindow/main_form.h"

@@ -1,19 +1,18 @@
 // The Spearman-Brown calculator on the examples worked by hand.
 #include <gtest/gtest.h>
 
-#include "program_test.h"
-
 #include <functional>
 #include <string>
 
 #include "analysis/analysis_results.h"
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 #include "dataset/data_set.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/spearman_form.h"
 #include "mainwindow/startup.h"
 #include "platform/application.h"
 #include "platform/headless_backend.h"
+#include "program_test.h"
 
 namespace qex {
 namespace {
@@ -51,10 +50,10 @@ struct Case {
 TEST_F(Spearman, WorkedExamples) {
     // L = d(1 - r) / (r(1 - d)); total = Round(k L), halves to even.
     const Case cases[] = {
-        {0.6, 40, "0.8", "67", "more", "2.67", "107"},   // L = 0.32/0.12 = 2.6667
-        {0.9, 40, "0.8", "22", "fewer", "0.44", "18"},   // L = 0.08/0.18 = 0.4444
-        {0.8, 40, "0.8", "0", "more", "1.00", "40"},     // desired equal to KR-20
-        {0.8, 40, "0", "40", "fewer", "0.00", "0"},      // desired 0
+        {0.6, 40, "0.8", "67", "more", "2.67", "107"},            // L = 0.32/0.12 = 2.6667
+        {0.9, 40, "0.8", "22", "fewer", "0.44", "18"},            // L = 0.08/0.18 = 0.4444
+        {0.8, 40, "0.8", "0", "more", "1.00", "40"},              // desired equal to KR-20
+        {0.8, 40, "0", "40", "fewer", "0.00", "0"},               // desired 0
         {-0.125, 40, "0.8", "1480", "fewer", "-36.00", "-1440"},  // L = 0.9/(-0.025) = -36
     };
     for (const Case& c : cases) {

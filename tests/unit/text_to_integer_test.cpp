@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "analysis/text_to_number.h"
-#include "dataset/text_convert.h"
+#include "base/text_convert.h"
+#include "base/text_to_number.h"
 
 namespace qex {
 namespace {

@@ -1,5 +1,5 @@
 // Text measured, cut and padded in characters, with damaged bytes kept whole.
-#include "dataset/utf8_text.h"
+#include "base/utf8_text.h"
 
 #include <gtest/gtest.h>
 

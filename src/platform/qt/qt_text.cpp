@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "dataset/utf8_text.h"
+#include "base/utf8_text.h"
 #include "platform/controls.h"
 
 namespace qex {

@@ -1,4 +1,4 @@
-#include "analysis/text_to_number.h"
+#include "base/text_to_number.h"
 
 #include <locale.h>
 
@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "analysis/number_format.h"
-#include "dataset/utf8_text.h"
+#include "base/number_format.h"
+#include "base/utf8_text.h"
 
 namespace qex {
 

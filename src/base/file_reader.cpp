@@ -1,4 +1,4 @@
-#include "datafiles/file_reader.h"
+#include "base/file_reader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "dataset/utf8_text.h"
+#include "base/utf8_text.h"
 
 namespace qex {
 

@@ -1,4 +1,4 @@
-#include "analysis/number_format_exact.h"
+#include "base/number_format_exact.h"
 
 #include <locale.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 
 namespace qex {
 

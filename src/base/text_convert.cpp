@@ -1,4 +1,4 @@
-#include "dataset/text_convert.h"
+#include "base/text_convert.h"
 
 namespace qex {
 

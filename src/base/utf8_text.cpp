@@ -1,4 +1,4 @@
-#include "dataset/utf8_text.h"
+#include "base/utf8_text.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "analysis/number_format.h"
+#include "base/number_format.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <optional>
 
-#include "analysis/number_format_exact.h"
+#include "base/number_format_exact.h"
 
 namespace qex {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "analysis/number_format.h"
-#include "analysis/text_to_number.h"
+#include "base/number_format.h"
+#include "base/text_to_number.h"
 
 namespace qex {
 
