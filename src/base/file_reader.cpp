@@ -5,22 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
+#include "base/file_messages.h"
 #include "base/utf8_text.h"
 
 namespace qex {
 
 namespace {
-
-std::string Quoted(const std::string& s) {
-    return "\"" + s + "\"";
-}
-
-std::string Reason(int error) {
-    return error != 0 ? std::string(std::strerror(error)) : std::string("Input/output error");
-}
 
 // Closes the file however the reading ends.
 class OpenFile {

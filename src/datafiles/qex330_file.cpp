@@ -14,14 +14,14 @@ const char* const kHeaderKeys[] = {
     "Missing Data =  ", "Not reached =   ", "Label Length =  ", "Answer Key =    ",
     "# Options =     ", "Item Analyzed = ",
 };
-const char* const kGradesKey = "# Grades =      ";
-const char* const kPassKey = "Pass =          ";
-const char* const kFiveKeys[] = {
-    "A =             ", "B =             ", "C =             ", "D =             "};
-const char* const kTwelveKeys[] = {
-    "A  =            ", "A- =            ", "B+ =            ", "B  =            ",
-    "B- =            ", "C+ =            ", "C  =            ", "C- =            ",
-    "D+ =            ", "D  =            ", "D- =            "};
+const GradingKeys kGradingKeys{
+    "# Grades =      ",
+    "Pass =          ",
+    {"A =             ", "B =             ", "C =             ", "D =             "},
+    {"A  =            ", "A- =            ", "B+ =            ", "B  =            ",
+     "B- =            ", "C+ =            ", "C  =            ", "C- =            ",
+     "D+ =            ", "D  =            ", "D- =            "}};
+
 const char* const kContentAreasKey = "#Content Areas= ";
 
 // The character at position pos (counted in characters from 1) as a one-digit
@@ -73,15 +73,7 @@ std::string FormatQex330File(const Qex330File& f) {
     }
     for (const std::string& d : f.data_lines) line(d);
 
-    line(kGradesKey + std::to_string(f.grading.count));
-    const int n = GradeValueLineCount(f.grading.count);
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const char* key = f.grading.count == 2   ? kPassKey
-                          : f.grading.count == 5 ? kFiveKeys[k]
-                                                 : kTwelveKeys[k];
-        line(key + (k < f.grading.values.size() ? f.grading.values[k] : std::string()));
-    }
+    out += FormatGradingBlock(f.grading, kGradingKeys);
 
     for (const Qex330TableRound& t : f.rounds) {
         line(kContentAreasKey + std::to_string(t.content_area_names.size()));

@@ -3,9 +3,11 @@
 #include <limits>
 #include <string_view>
 
+#include "base/file_messages.h"
 #include "base/file_reader.h"
 #include "base/file_writer.h"
 #include "base/text_convert.h"
+#include "base/text_lines.h"
 #include "base/utf8_text.h"
 #include "datafiles/file_bounds.h"
 
@@ -14,11 +16,6 @@ namespace qex {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-// A value of the file inside a message, with its control characters shown.
-std::string Quoted(const std::string& s) {
-    return "\"" + utf8::Visible(s) + "\"";
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -43,14 +40,14 @@ const char* const kHeaderKeys[] = {
     "# Options     = ", "Item Analyzed = ", "High Group D% = ", "Low Group D%  = ",
 };
 const char* const kDataLinesKey = "Data Lines    = ";
-const char* const kGradesKey = "# Grades      = ";
-const char* const kPassKey = "Pass          = ";
-const char* const kFiveKeys[] = {
-    "A             = ", "B             = ", "C             = ", "D             = "};
-const char* const kTwelveKeys[] = {
-    "A             = ", "A-            = ", "B+            = ", "B             = ",
-    "B-            = ", "C+            = ", "C             = ", "C-            = ",
-    "D+            = ", "D             = ", "D-            = "};
+const GradingKeys kGradingKeys{
+    "# Grades      = ",
+    "Pass          = ",
+    {"A             = ", "B             = ", "C             = ", "D             = "},
+    {"A             = ", "A-            = ", "B+            = ", "B             = ",
+     "B-            = ", "C+            = ", "C             = ", "C-            = ",
+     "D+            = ", "D             = ", "D-            = "}};
+
 const char* const kAlternativesKey = "#Alternatives = ";
 const char* const kItemKey = "Item #        = ";
 const char* const kAnswersKey = "Alternatives  = ";
@@ -108,26 +105,8 @@ std::string ValueOfLine(const std::string& line) {
     return std::string(utf8::Mid(line, kDataFileKeyLength));
 }
 
-DataFileReader::DataFileReader(const std::string& bytes) {
-    std::string cur;
-    bool open_line = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\n') {
-            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-            lines_.push_back(cur);
-            cur.clear();
-            open_line = false;
-        } else {
-            cur.push_back(c);
-            open_line = true;
-        }
-    }
-    if (open_line) {
-        if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-        lines_.push_back(cur);
-    }
-}
+DataFileReader::DataFileReader(const std::string& bytes)
+    : lines_(SplitLines(bytes, LineBreaks::kLf, FinalLineBreak::kEndsTheLastLine)) {}
 
 void DataFileReader::Fail(const std::string& what) const {
     throw DataFileError(LineNumber(), what);
@@ -221,6 +200,19 @@ GradingBlock ReadGradingBlock(DataFileReader& r) {
     return g;
 }
 
+std::string FormatGradingBlock(const GradingBlock& g, const GradingKeys& keys) {
+    std::string out = keys.count + std::to_string(g.count) + kCrLf;
+    const int n = GradeValueLineCount(g.count);
+    for (int i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const char* key = g.count == 2 ? keys.pass : g.count == 5 ? keys.five[k] : keys.twelve[k];
+        out += key;
+        if (k < g.values.size()) out += g.values[k];
+        out += kCrLf;
+    }
+    return out;
+}
+
 std::string TableItemNumber(int item) {
     return (item < 10 ? "0" : "") + std::to_string(item);
 }
@@ -247,15 +239,7 @@ std::string FormatQexFile(const QexFile& f) {
     }
     for (const std::string& d : f.data_lines) line(d);
 
-    line(kGradesKey + std::to_string(f.grading.count));
-    const int n = GradeValueLineCount(f.grading.count);
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const char* key = f.grading.count == 2   ? kPassKey
-                          : f.grading.count == 5 ? kFiveKeys[k]
-                                                 : kTwelveKeys[k];
-        line(key + (k < f.grading.values.size() ? f.grading.values[k] : std::string()));
-    }
+    out += FormatGradingBlock(f.grading, kGradingKeys);
 
     for (const SettingsRound& s : f.rounds) {
         line(kAlternativesKey + std::to_string(s.alternatives.size()));

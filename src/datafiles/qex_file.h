@@ -94,6 +94,19 @@ struct GradingBlock {
 // Number of value lines after a "# Grades" count: 1, 4, 11, or 0.
 int GradeValueLineCount(int count);
 
+// The keys of the grading block in one layout: the count's, and those of the
+// value lines of each scale.
+struct GradingKeys {
+    const char* count;
+    const char* pass;
+    std::array<const char*, 4> five;     // A, B, C, D
+    std::array<const char*, 11> twelve;  // A, A-, B+, ... D-
+};
+
+// The block as that layout writes it, each line followed by CR LF. A value
+// line whose text is missing is written with an empty value.
+std::string FormatGradingBlock(const GradingBlock& g, const GradingKeys& keys);
+
 // Reads the block. A value is taken as text, number or not, as the grading
 // dialog's edit held it; only a missing line damages the block.
 GradingBlock ReadGradingBlock(DataFileReader& r);

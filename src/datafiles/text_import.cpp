@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/file_reader.h"
+#include "base/text_lines.h"
 #include "base/utf8_text.h"
 #include "datafiles/file_bounds.h"
 
@@ -42,20 +43,10 @@ std::string Columns(const std::string& record, int first, int last) {
 std::vector<std::string> ReadImportLines(const std::string& path) {
     const std::string content = ReadTextFile(path, kMaxImportFileBytes, TooLargeToImport());
 
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-        } else {
-            current += c;
-        }
-    }
+    std::vector<std::string> lines =
+        SplitLines(content, LineBreaks::kCrLfOrEither, FinalLineBreak::kEndsTheLastLine);
     // Reading goes on until the end of the file, and at least one line is read.
-    if (!current.empty() || lines.empty()) lines.push_back(current);
+    if (lines.empty()) lines.emplace_back();
     return lines;
 }
 

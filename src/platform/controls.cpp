@@ -4,23 +4,35 @@
 #include <cctype>
 #include <sstream>
 
+#include "base/text_lines.h"
 #include "platform/form.h"
 
 namespace qex::ui {
 
 const char* KindName(Kind k) {
     switch (k) {
-        case Kind::Edit: return "edit";
-        case Kind::Memo: return "memo";
-        case Kind::Label: return "label";
-        case Kind::Button: return "button";
-        case Kind::RadioButton: return "radio";
-        case Kind::CheckBox: return "checkbox";
-        case Kind::StringGrid: return "grid";
-        case Kind::Panel: return "panel";
-        case Kind::GroupBox: return "group";
-        case Kind::MenuItem: return "menu";
-        case Kind::Picture: return "picture";
+        case Kind::Edit:
+            return "edit";
+        case Kind::Memo:
+            return "memo";
+        case Kind::Label:
+            return "label";
+        case Kind::Button:
+            return "button";
+        case Kind::RadioButton:
+            return "radio";
+        case Kind::CheckBox:
+            return "checkbox";
+        case Kind::StringGrid:
+            return "grid";
+        case Kind::Panel:
+            return "panel";
+        case Kind::GroupBox:
+            return "group";
+        case Kind::MenuItem:
+            return "menu";
+        case Kind::Picture:
+            return "picture";
     }
     return "?";
 }
@@ -149,7 +161,9 @@ void Memo::AddLine(const std::string& line) {
     if (OnChange) OnChange();
 }
 
-void Memo::Clear() { SetLines({}); }
+void Memo::Clear() {
+    SetLines({});
+}
 
 std::string Memo::Text() const {
     std::string out;
@@ -163,20 +177,10 @@ std::string Memo::Text() const {
 
 namespace {
 
+// A text box's lines: any line break, and one at the end starts the empty
+// line the caret goes to.
 std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    if (text.empty()) return lines;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = start;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        if (end == text.size()) {
-            lines.emplace_back(text, start);
-            return lines;
-        }
-        lines.emplace_back(text, start, end - start);
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
+    return qex::SplitLines(text, LineBreaks::kCrLfOrEither, FinalLineBreak::kStartsAnEmptyLine);
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -496,14 +500,20 @@ std::string NormalizeShortcut(const std::string& s) {
     while (std::getline(in, part, '+')) {
         std::string low;
         for (char ch : part) low += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (low == "ctrl") ctrl = true;
-        else if (low == "alt") alt = true;
-        else if (low == "shift") shift = true;
+        if (low == "ctrl")
+            ctrl = true;
+        else if (low == "alt")
+            alt = true;
+        else if (low == "shift")
+            shift = true;
         else {
             key.clear();
-            for (char ch : part) key += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-            if (key == "ENTER" || key == "RETURN") key = "Enter";
-            else if (key == "ESC" || key == "ESCAPE") key = "Esc";
+            for (char ch : part)
+                key += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            if (key == "ENTER" || key == "RETURN")
+                key = "Enter";
+            else if (key == "ESC" || key == "ESCAPE")
+                key = "Esc";
         }
     }
     std::string out;

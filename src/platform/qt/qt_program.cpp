@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <exception>
 #include <memory>
+#include <string_view>
 
+#include "base/file_writer.h"
 #include "platform/application.h"
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_backend.h"
@@ -76,7 +80,18 @@ bool RenderFormToPng(ui::Form& f, const std::string& path) {
         v.hide();
         v.setAttribute(Qt::WA_DontShowOnScreen, false);
     }
-    return image.save(ToQ(path), "PNG");
+    // Encoded in memory and written as every file of the program is, so a
+    // failed write leaves an earlier picture of that name whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+    try {
+        fileio::WriteFile(path,
+                          std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    } catch (const fileio::FileWriteError&) {
+        return false;
+    }
+    return true;
 }
 
 QWidget* WidgetFor(ui::Form& f, const std::string& name) {

@@ -1,0 +1,35 @@
+#pragma once
+
+// Text cut into lines: the one splitter of the program. The readers differ in
+// two rules, which every caller states.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qex {
+
+// What ends a line.
+enum class LineBreaks {
+    // LF, or CR LF. A CR elsewhere is a character of its line, except at the
+    // very end of the text, where it is dropped as the CR of a CR LF would be
+    // (the program's own files).
+    kLf,
+    // CR LF, LF, or CR alone (text typed or pasted, and the text imports).
+    kCrLfOrEither,
+};
+
+// What a line break at the very end of the text does.
+enum class FinalLineBreak {
+    // It ends the last line: "a\n" is one line, "a\n\n" two.
+    kEndsTheLastLine,
+    // It starts one more, empty line: "a\n" is two lines, as a text box
+    // shows it with the caret on the empty line below.
+    kStartsAnEmptyLine,
+};
+
+// The lines of `text`, without their line breaks. An empty text has no lines.
+std::vector<std::string> SplitLines(std::string_view text, LineBreaks breaks,
+                                    FinalLineBreak final_break);
+
+}  // namespace qex

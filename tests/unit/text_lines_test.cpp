@@ -1,0 +1,48 @@
+// The one line splitter under each pair of rules its callers use: the data
+// and grade files (LF or CR LF; a final break ends the last line), the text
+// imports (any break; a final break ends the last line) and the text boxes
+// (any break; a final break starts an empty line).
+#include "base/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qex {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(TextLines, EachRuleCutsTheSameTextsItsOwnWay) {
+    const struct {
+        std::string text;
+        Lines files, imports, text_box;
+    } cases[] = {
+        {"", {}, {}, {}},
+        {"a", {"a"}, {"a"}, {"a"}},
+        {"a\n", {"a"}, {"a"}, {"a", ""}},
+        {"a\r\n", {"a"}, {"a"}, {"a", ""}},
+        {"\n", {""}, {""}, {"", ""}},
+        {"a\n\nb", {"a", "", "b"}, {"a", "", "b"}, {"a", "", "b"}},
+        {"a\n\n", {"a", ""}, {"a", ""}, {"a", "", ""}},
+        // A CR alone: a break for typed text, a character in the files but
+        // for the very end of the text.
+        {"a\rb\r\nc", {"a\rb", "c"}, {"a", "b", "c"}, {"a", "b", "c"}},
+        {"a\r", {"a"}, {"a"}, {"a", ""}},
+        {"a\r\r\n", {"a\r"}, {"a", ""}, {"a", "", ""}},
+        // LF CR is two breaks for typed text.
+        {"a\n\rb", {"a", "\rb"}, {"a", "", "b"}, {"a", "", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(c.files, SplitLines(c.text, LineBreaks::kLf, FinalLineBreak::kEndsTheLastLine));
+        EXPECT_EQ(c.imports,
+                  SplitLines(c.text, LineBreaks::kCrLfOrEither, FinalLineBreak::kEndsTheLastLine));
+        EXPECT_EQ(c.text_box, SplitLines(c.text, LineBreaks::kCrLfOrEither,
+                                         FinalLineBreak::kStartsAnEmptyLine));
+    }
+}
+
+}  // namespace
+}  // namespace qex
