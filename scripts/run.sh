@@ -14,14 +14,7 @@ scripts/setup.sh
 # Only the program that starts; scripts/test.sh builds the tests.
 echo "Building $program ..." >&2
 scripts/build.sh "$program"
-# Qt keeps its sockets in a private runtime folder; give it one when the
-# session has none (a container, a plain ssh login).
-if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
-  XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/qex-runtime-$(id -u)"
-  export XDG_RUNTIME_DIR
-  mkdir -p "$XDG_RUNTIME_DIR"
-fi
-chmod 700 "$XDG_RUNTIME_DIR" 2>/dev/null || true
+. scripts/qt-runtime-dir.sh
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting QEX inside a virtual X server (xvfb-run)." >&2
   echo "Use a desktop session or ssh -X to see its windows." >&2

@@ -5,10 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh qex-screenshots
-if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
-  XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/qex-runtime-$(id -u)"
-  export XDG_RUNTIME_DIR
-  mkdir -p "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-fi
+. scripts/qt-runtime-dir.sh
 QT_QPA_PLATFORM=offscreen build/qex-screenshots docs/images
