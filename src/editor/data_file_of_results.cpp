@@ -1,6 +1,7 @@
 #include "editor/data_file_of_results.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,19 +15,21 @@ namespace qex {
 
 namespace {
 
-// The editor's data fields as last accepted.
+// The editor's data fields as last accepted. They never change once kept, so
+// the analysis that reads them shares them rather than holding a copy of the
+// data lines (a large test's lines are megabytes).
 struct AcceptedFields {
-    bool kept = false;
-    DataFileCommon fields;  // the grading block unused
+    std::shared_ptr<const DataFileCommon> fields;  // the grading block unused
     bool converted = false;
 };
 
-// The data file of the last analysis, in the layout it was kept in.
+// The data file of the last analysis, in the layout it was kept in: the
+// accepted fields it was made from and the settings the analysis used.
 struct AnalysedFile {
-    bool kept = false;
+    std::shared_ptr<const DataFileCommon> accepted;
     DataFileLayout layout = DataFileLayout::Qex;
-    QexFile qex;
-    Qex330File old;
+    QexFile qex;     // its settings only; the data come from `accepted`
+    Qex330File old;  // the same for the 3.3.0 layout
     bool converted = false;
 };
 
@@ -69,10 +72,9 @@ GradingBlock GradingOf(const GradingScale& scale) {
     return b;
 }
 
-// The accepted data fields over a file made from the windows: its settings
+// The accepted data fields over a file that holds the settings: its settings
 // stay, its data are replaced.
-void PutAcceptedFields(DataFileCommon& f) {
-    const DataFileCommon& a = Accepted().fields;
+void PutAcceptedFields(const DataFileCommon& a, DataFileCommon& f) {
     f.title = a.title;
     f.comments = a.comments;
     f.examinees = a.examinees;
@@ -110,54 +112,56 @@ bool WindowsOfDataFile() {
 void KeepAcceptedDataFile() {
     const DataSet& d = ds();
     AcceptedFields& a = Accepted();
-    a.kept = false;
+    a.fields.reset();
     if (!WindowsOfDataFile()) return;
     QexFile f = QexFileFromWindows(d.label_length);
-    a.fields = std::move(static_cast<DataFileCommon&>(f));
+    auto fields = std::make_shared<DataFileCommon>(std::move(static_cast<DataFileCommon&>(f)));
     // The counts as validated, so that the file reads back as many lines.
-    a.fields.examinees = std::to_string(d.num_examinees);
-    a.fields.items = std::to_string(d.num_items);
-    a.fields.num_examinees = d.num_examinees;
-    a.fields.num_items = d.num_items;
+    fields->examinees = std::to_string(d.num_examinees);
+    fields->items = std::to_string(d.num_items);
+    fields->num_examinees = d.num_examinees;
+    fields->num_items = d.num_items;
     a.converted =
         d.right_wrong_data && d.saved_copies_kept && d.saved_by_conversion && CopiesBelongToData(d);
-    a.kept = true;
+    a.fields = std::move(fields);
 }
 
 void KeepDataFileOfAnalysis(const GradingScale& grading) {
     AnalysedFile& kept = Analysed();
-    kept.kept = false;
-    if (!Accepted().kept || !WindowsOfDataFile()) return;
+    kept.accepted.reset();
+    if (!Accepted().fields || !WindowsOfDataFile()) return;
     kept.layout = ProgramDataFileLayout();
     kept.converted = Accepted().converted;
     if (kept.layout == DataFileLayout::Qex330) {
         Qex330File f;
-        PutAcceptedFields(f);
         f.grading = GradingOf(grading);
-        f.rounds = OlderTableOfDataSet(f.num_items);
+        f.rounds = OlderTableOfDataSet(Accepted().fields->num_items);
         kept.old = std::move(f);
     } else {
         // The group percentages, alternative answers and table as the data
         // file writes them from the windows, which the analysis read now.
-        QexFile f = QexFileFromWindows();
-        PutAcceptedFields(f);
+        QexFile f = QexSettingsFromWindows();
         f.grading = GradingOf(grading);
         kept.qex = std::move(f);
     }
-    kept.kept = true;
+    kept.accepted = Accepted().fields;
 }
 
 std::optional<DataFileOfResults> DataFileOfLastAnalysis() {
     const AnalysedFile& kept = Analysed();
-    if (!kept.kept) return std::nullopt;
+    if (!kept.accepted) return std::nullopt;
     DataFileOfResults out;
     out.converted = kept.converted;
     if (kept.layout == DataFileLayout::Qex330) {
-        out.file.grade_count = kept.old.grading.count;
-        out.file.bytes = FormatQex330File(kept.old);
+        Qex330File f = kept.old;
+        PutAcceptedFields(*kept.accepted, f);
+        out.file.grade_count = f.grading.count;
+        out.file.bytes = FormatQex330File(f);
     } else {
-        out.file.grade_count = kept.qex.grading.count;
-        out.file.bytes = FormatQexFile(kept.qex);
+        QexFile f = kept.qex;
+        PutAcceptedFields(*kept.accepted, f);
+        out.file.grade_count = f.grading.count;
+        out.file.bytes = FormatQexFile(f);
     }
     return out;
 }

@@ -476,13 +476,23 @@ DataFileLayout ProgramDataFileLayout() {
     return CurrentEdition().has_old_table_window ? DataFileLayout::Qex330 : DataFileLayout::Qex;
 }
 
-QexFile QexFileFromWindows(std::optional<int> label_length) {
+static void SettingsFromWindows(QexFile& f) {
     const TDiscForm& disc = *W().DiscForm;
-    QexFile f;
-    CommonFromWindows(f, label_length);
     f.high_group = disc.txt_disc_top.Text();
     f.low_group = disc.txt_disc_bottom.Text();
     f.rounds.push_back(SettingsFromWindows());
+}
+
+QexFile QexSettingsFromWindows() {
+    QexFile f;
+    SettingsFromWindows(f);
+    return f;
+}
+
+QexFile QexFileFromWindows(std::optional<int> label_length) {
+    QexFile f;
+    CommonFromWindows(f, label_length);
+    SettingsFromWindows(f);
     return f;
 }
 

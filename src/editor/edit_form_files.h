@@ -35,6 +35,10 @@ DataFileLayout ProgramDataFileLayout();
 // what that changed goes to `adjustments`; a data window of more lines than a
 // data file holds throws std::runtime_error, and nothing is made.
 QexFile QexFileFromWindows(std::optional<int> label_length = std::nullopt);
+// Only what QexFileFromWindows takes from the settings windows: the group
+// dialog's two edits, the alternative-answer grid and the table; the header
+// fields, the data lines and the grading block are left empty.
+QexFile QexSettingsFromWindows();
 Qex330File Qex330FileFromWindows(std::optional<int> label_length = std::nullopt,
                                  Qex330Adjustments* adjustments = nullptr);
 
