@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv) {
     qex::KeepFreedMemoryForReuse();
+    qex::ReserveHugePagesForLargeJobs();
     return qex::RunQtProgram(argc, argv, []() -> qex::ui::Form& {
         return qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));
     });

@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     qex::KeepFreedMemoryForReuse();
+    qex::ReserveHugePagesForLargeJobs();
     qex::EditionId edition = qex::EditionId::QEX;
     std::string file;
     for (int i = 1; i < argc; ++i) {

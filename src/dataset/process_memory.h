@@ -10,4 +10,12 @@ namespace qex {
 // which costs more than anything else the job does with that page.
 void KeepFreedMemoryForReuse();
 
+// Called right after KeepFreedMemoryForReuse: the heap above what start-up
+// uses is reserved at once and asked of the kernel in large pages (2 MB), so
+// that the megabytes of a large test arrive in a few page faults instead of
+// one for every 4 KB. Where the kernel gives no large pages, or gives them
+// only on request and refuses, nothing changes but the reservation of
+// address space, which costs no memory until used.
+void ReserveHugePagesForLargeJobs();
+
 }  // namespace qex
