@@ -74,12 +74,11 @@ std::uint64_t Mixed(std::uint64_t x) {
 }
 
 // Makes a new file `prefix` followed by six letters that no file of the
-// folder has yet, and opens it for writing. It is made with the mode 0666, of
-// which the kernel keeps what the umask (and a default access list of the
-// folder) allows, as for any new file; the umask itself is never changed,
-// since it belongs to every thread of the process. Returns -1 with errno set
-// when no file can be made.
-int CreateTemporary(const std::string& prefix, std::string& made) {
+// folder has yet, and opens it for writing. Of its `mode` the kernel keeps
+// what the umask (and a default access list of the folder) allows, as for any
+// new file; the umask itself is never changed, since it belongs to every
+// thread of the process. Returns -1 with errno set when no file can be made.
+int CreateTemporary(const std::string& prefix, mode_t mode, std::string& made) {
     static constexpr char kLetters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::atomic<std::uint64_t> counter{0};
@@ -96,7 +95,7 @@ int CreateTemporary(const std::string& prefix, std::string& made) {
         }
         errno = 0;
         const int fd =
-            Operations().Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            Operations().Open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             made = std::move(name);
             return fd;
@@ -165,8 +164,13 @@ public:
         while (keep > 0 && keep < name.size() &&
                (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
             --keep;
-        const int fd = CreateTemporary(
-            (dir == "/" ? std::string() : dir) + "/." + name.substr(0, keep) + ".", temp_);
+        // A new file gets the mode 0666 less the umask; the temporary file of a
+        // file replaced is never open to more than the file it replaces, and
+        // then takes its mode exactly.
+        const mode_t create_mode = kept_mode ? static_cast<mode_t>(*kept_mode & 0666) : 0666;
+        const int fd =
+            CreateTemporary((dir == "/" ? std::string() : dir) + "/." + name.substr(0, keep) + ".",
+                            create_mode, temp_);
         if (fd < 0) FailCreate(path_, Reason(errno));
 
         errno = 0;

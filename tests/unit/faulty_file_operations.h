@@ -34,8 +34,10 @@ class FaultyFileOperations : public fileio::FileOperations {
 public:
     std::optional<WriteFault> write_fault;
     std::optional<RenameFault> rename_fault;
+    mode_t last_open_mode = 0;  // the mode the last temporary file was made with
 
     int Open(const char* path, int flags, mode_t mode) override {
+        last_open_mode = mode;
         const int fd = FileOperations::Open(path, flags, mode);
         failing_fd_ = -1;
         if (fd >= 0 && write_fault) {

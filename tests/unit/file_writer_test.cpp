@@ -173,7 +173,7 @@ TEST_F(FileWriter, ASetOfFilesIsReplacedOnlyWhole) {
 
 // A new file gets the mode every new file of the process gets (0666 less the
 // umask); the umask, which all threads share, is left as it was.
-TEST_F(FileWriter, ANewFileTakesItsModeFromTheUmask) {
+TEST_F(FileWriter, ModesComeFromTheUmaskOrTheFileReplaced) {
     const struct {
         mode_t umask;
         fs::perms expected;
@@ -187,6 +187,14 @@ TEST_F(FileWriter, ANewFileTakesItsModeFromTheUmask) {
         EXPECT_EQ(c.expected, fs::status(Path("new.txt")).permissions() & fs::perms::mask);
         fs::remove(Path("new.txt"));
     }
+    // A private file replaced is never open to more than its owner on its
+    // way, whatever the umask.
+    ::umask(0);
+    WriteFile(Path("private.txt"), "old");
+    ::chmod(Path("private.txt").c_str(), 0600);
+    fileio::WriteFile(Path("private.txt"), "new");
+    EXPECT_EQ(0600u, disk.last_open_mode & 0777u);
+    EXPECT_EQ(fs::perms(0600), fs::status(Path("private.txt")).permissions() & fs::perms::mask);
     ::umask(before);
 }
 
