@@ -38,6 +38,7 @@ private:
 
 int main(int argc, char** argv) {
     qex::KeepFreedMemoryForReuse();
+    qex::ReserveHugePagesForLargeJobs();
     return qex::RunQtProgram(argc, argv, []() -> qex::ui::Form& {
         qApp->installEventFilter(new QuitAfterFirstPaint(qApp));
         return qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));
