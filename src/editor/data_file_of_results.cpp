@@ -9,6 +9,7 @@
 #include "datafiles/qex330_file.h"
 #include "datafiles/right_wrong.h"
 #include "dataset/data_set.h"
+#include "editor/edit_form_files.h"
 #include "mainwindow/program_windows.h"
 
 namespace qex {
@@ -41,20 +42,6 @@ AcceptedFields& Accepted() {
 AnalysedFile& Analysed() {
     static AnalysedFile kept;
     return kept;
-}
-
-// The cut-off slots of a scale in the order of the file's value lines.
-std::vector<int> GradeSlots(int count) {
-    switch (count) {
-        case 2:
-            return {1};
-        case 5:
-            return {1, 4, 7, 10};
-        case 12:
-            return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        default:
-            return {};
-    }
 }
 
 // The grading block of the scale the analysis graded with (none when the

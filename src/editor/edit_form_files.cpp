@@ -35,21 +35,6 @@ constexpr int kOldTableItems = 51;
 constexpr const char* kKnowledge = "Knowledge";
 constexpr const char* kBeyondKnowledge = "Beyond Knowledge";
 
-// The cut-off slots of a grading scale by its number of categories, in the
-// order of the file's value lines: Pass; A, B, C, D; A to D-.
-std::vector<int> GradeSlots(int count) {
-    switch (count) {
-        case 2:
-            return {1};
-        case 5:
-            return {1, 4, 7, 10};
-        case 12:
-            return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-        default:
-            return {};
-    }
-}
-
 // The lines of the data window as the window library lists them: the empty
 // line after a final line break is no line of its own.
 std::vector<std::string> DataWindowLines(const ui::Memo& memo) {
@@ -612,6 +597,21 @@ void TEditForm::Save1Click() {
         }
     }
     if (!file.note.empty()) ui::ShowMessage(file.note);
+}
+
+// The cut-off slots of a grading scale by its number of categories, in the
+// order of the file's value lines: Pass; A, B, C, D; A to D-.
+std::vector<int> GradeSlots(int count) {
+    switch (count) {
+        case 2:
+            return {1};
+        case 5:
+            return {1, 4, 7, 10};
+        case 12:
+            return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        default:
+            return {};
+    }
 }
 
 }  // namespace qex

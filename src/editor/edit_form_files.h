@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "datafiles/qex330_file.h"
 #include "datafiles/qex_file.h"
@@ -39,6 +40,10 @@ QexFile QexFileFromWindows(std::optional<int> label_length = std::nullopt);
 // dialog's two edits, the alternative-answer grid and the table; the header
 // fields, the data lines and the grading block are left empty.
 QexFile QexSettingsFromWindows();
+
+// The cut-off slots of a grading scale by its number of categories, in the
+// order of a data file's value lines: Pass; A, B, C, D; A to D-.
+std::vector<int> GradeSlots(int count);
 Qex330File Qex330FileFromWindows(std::optional<int> label_length = std::nullopt,
                                  Qex330Adjustments* adjustments = nullptr);
 
