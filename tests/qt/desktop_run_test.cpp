@@ -25,35 +25,19 @@
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
+#include "qt_test_support.h"
 
 namespace qex {
 namespace {
+
+using qt_test::LinesUpInColumns;
+using qt_test::Program;
 
 // Runs `step` once the next (nested) loop is running; a step left over when
 // `scope` goes never runs.
 void Soon(QObject& scope, std::function<void()> step) {
     QTimer::singleShot(0, &scope, std::move(step));
 }
-
-struct Program {
-    explicit Program(EditionId id) : main(StartProgram(EditionFor(id))) { SetMainForm(&main); }
-    ~Program() {
-        DiscardAllViews();
-        SetMainForm(nullptr);
-        ShutDownProgram();
-    }
-    ui::Form& Find(const std::string& name) {
-        ui::Form* f = ui::App().FindForm(name);
-        EXPECT_NE(f, nullptr) << name;
-        return *f;
-    }
-    void Click(ui::Form& f, const std::string& name) {
-        ui::Control* c = f.Find(name);
-        ASSERT_NE(c, nullptr) << name;
-        ui::App().Dispatch([c] { static_cast<ui::MenuItem*>(c)->Click(); });
-    }
-    ui::Form& main;
-};
 
 const std::vector<std::pair<EditionId, const char*>> kEditions = {
     {EditionId::QEX, "QEX"}, {EditionId::QEX425, "QEX425"}, {EditionId::QEX330, "QEX330"}};
@@ -95,20 +79,6 @@ TEST(ProgramRun, FileExitAndTheCloseBoxLeaveTheEventLoopInEveryProgram) {
             ShutDownProgram();
         }
     }
-}
-
-// Measured here on its own terms: runs of narrow, wide and blank characters are
-// as long as a run of digits.
-bool LinesUpInColumns(const QFont& f) {
-    const QFontMetricsF fm(f);
-    const double digits = fm.horizontalAdvance(QString(10, '0'));
-    if (digits <= 0) return false;
-    for (const char c : {'i', 'W', ' ', '.', '|'}) {
-        if (std::abs(fm.horizontalAdvance(QString(10, QLatin1Char(c))) - digits) > 0.05) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // An installed family that lines up in columns, asked for by its own name.

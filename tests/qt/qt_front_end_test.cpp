@@ -34,6 +34,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
+#include "qt_test_support.h"
 
 // Qt's own step before a key press (exported by QtGui, used by its test tools):
 // the focused widget may claim the key, else Qt's shortcuts may take it.
@@ -43,6 +44,9 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 
 namespace qex {
 namespace {
+
+using qt_test::LinesUpInColumns;
+using qt_test::OutFile;
 
 QtBackend* g_backend = nullptr;
 
@@ -71,26 +75,6 @@ private:
 };
 
 [[maybe_unused]] const auto* const g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-std::string Out(const std::string& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + "/qt_windows";
-    QDir().mkpath(dir);
-    return FromQ(dir + "/" + ToQ(name));
-}
-
-// Text in `f` lines up in columns: runs of narrow, wide and blank characters
-// are as long as a run of digits.
-bool LinesUpInColumns(const QFont& f) {
-    const QFontMetricsF fm(f);
-    const double digits = fm.horizontalAdvance(QString(10, '0'));
-    if (digits <= 0) return false;
-    for (const char c : {'i', 'W', ' ', '.'}) {
-        if (std::abs(fm.horizontalAdvance(QString(10, QLatin1Char(c))) - digits) > 0.05) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A key as the window system delivers it: to the focused widget of the window,
 // after Qt's shortcut step.
@@ -276,7 +260,7 @@ TEST(FormView, DrawsEveryControlAtItsBoundsWithItsCaption) {
 
     f.memo.SetLines(
         {"Item  Diff.  Disc.", "----  -----  -----", "   1  0.667  1.000", "  12  0.333  0.500"});
-    EXPECT_TRUE(RenderFormToPng(f, Out("TDemoForm.png")));
+    EXPECT_TRUE(RenderFormToPng(f, OutFile("TDemoForm.png")));
 }
 
 TEST(FormView, FollowsEveryChangeOfTheModel) {
@@ -455,7 +439,7 @@ TEST(QtBackend, MessageBoxesHaveOneButtonAndTheProgramsTitle) {
 }
 
 TEST(QtBackend, PrintsTextPagesToTheChosenPrinter) {
-    const QString pdf = ToQ(Out("print.pdf"));
+    const QString pdf = ToQ(OutFile("print.pdf"));
     QFile::remove(pdf);
     g_backend->Printer().setOutputFormat(QPrinter::PdfFormat);
     g_backend->Printer().setOutputFileName(pdf);
@@ -485,7 +469,7 @@ void CheckProgramWindows(EditionId id, const std::string& edition) {
     ASSERT_NE(ui::App().FindForm("TEditForm"), nullptr);
     for (ui::Form* f : ui::App().Forms()) {
         SCOPED_TRACE(edition + " " + f->ClassName());
-        EXPECT_TRUE(RenderFormToPng(*f, Out(edition + "_" + f->ClassName() + ".png")));
+        EXPECT_TRUE(RenderFormToPng(*f, OutFile(edition + "_" + f->ClassName() + ".png")));
         for (ui::Control* c : f->Controls()) {
             SCOPED_TRACE(c->Name());
             if (c->GetKind() == ui::Kind::MenuItem) {
@@ -563,7 +547,7 @@ TEST(ProgramWindows, MainWindowShowsTheCaptionsAsAPersonReadsThem) {
     auto* data = qobject_cast<QPlainTextEdit*>(WidgetFor(*editor, "MemoData"));
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_TRUE(RenderFormToPng(*editor, Out("QEX_TEditForm.png")));  // laid out as shown
+    EXPECT_TRUE(RenderFormToPng(*editor, OutFile("QEX_TEditForm.png")));  // laid out as shown
     EXPECT_GE(data->viewport()->width(),
               QFontMetrics(data->font()).horizontalAdvance(QString(105, '0')));
     // The opened menus, for a look at ticks, radio groups and shortcut texts.
@@ -571,7 +555,7 @@ TEST(ProgramWindows, MainWindowShowsTheCaptionsAsAPersonReadsThem) {
         QMenu* m = ActionFor(main, menu)->menu();
         ASSERT_NE(m, nullptr);
         m->adjustSize();
-        EXPECT_TRUE(m->grab().save(ToQ(Out(std::string("QEX_TZelForm_") + menu + ".png"))));
+        EXPECT_TRUE(m->grab().save(ToQ(OutFile(std::string("QEX_TZelForm_") + menu + ".png"))));
     }
     DiscardAllViews();
     ShutDownProgram();
@@ -652,7 +636,7 @@ TEST(ProgramWindows, DataTypedIntoTheEditorIsAnalysedIntoTheQuickPanes) {
                   static_cast<int>(std::max<std::size_t>(memo->Lines().size(), 1)));
         EXPECT_EQ(FromQ(widget->toPlainText()), FromQ(ToQ(memo->Text()).replace("\r\n", "\n")));
     }
-    EXPECT_TRUE(RenderFormToPng(main, Out("QEX_TZelForm_analysed.png")));
+    EXPECT_TRUE(RenderFormToPng(main, OutFile("QEX_TZelForm_analysed.png")));
     main.Close();
     DiscardAllViews();
     SetMainForm(nullptr);

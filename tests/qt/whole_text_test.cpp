@@ -23,23 +23,13 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
+#include "qt_test_support.h"
 
 namespace qex {
 namespace {
 
-std::string OutFile(const std::string& name) {
-    return FromQ(QCoreApplication::applicationDirPath() + "/qt_windows/" + ToQ(name));
-}
-
-struct Program {
-    explicit Program(EditionId id) : main(StartProgram(EditionFor(id))) { SetMainForm(&main); }
-    ~Program() {
-        DiscardAllViews();
-        SetMainForm(nullptr);
-        ShutDownProgram();
-    }
-    ui::Form& main;
-};
+using qt_test::OutFile;
+using qt_test::Program;
 
 bool Dark(QRgb p) {
     return qGray(p) < 100;

@@ -33,30 +33,14 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
+#include "qt_test_support.h"
 
 namespace qex {
 namespace {
 
-std::string OutFile(const std::string& name) {
-    const QString dir = QCoreApplication::applicationDirPath() + "/qt_windows";
-    return FromQ(dir + "/" + ToQ(name));
-}
-
-// The program's windows for one test; gone again at its end.
-struct Program {
-    explicit Program(EditionId id) : main(StartProgram(EditionFor(id))) { SetMainForm(&main); }
-    ~Program() {
-        DiscardAllViews();
-        SetMainForm(nullptr);
-        ShutDownProgram();
-    }
-    ui::Form& Find(const std::string& name) {
-        ui::Form* f = ui::App().FindForm(name);
-        EXPECT_NE(f, nullptr) << name;
-        return *f;
-    }
-    ui::Form& main;
-};
+using qt_test::LinesUpInColumns;
+using qt_test::OutFile;
+using qt_test::Program;
 
 // The window as drawn, for looking at pixels.
 QImage Drawn(ui::Form& f, const std::string& png) {
@@ -66,20 +50,6 @@ QImage Drawn(ui::Form& f, const std::string& png) {
 
 QRect InWindow(QWidget& w) {
     return QRect(w.mapTo(w.window(), QPoint(0, 0)), w.size());
-}
-
-// Text in `f` lines up in columns: runs of narrow, wide and blank characters
-// are as long as a run of digits.
-bool LinesUpInColumns(const QFont& f) {
-    const QFontMetricsF fm(f);
-    const double digits = fm.horizontalAdvance(QString(10, '0'));
-    if (digits <= 0) return false;
-    for (const char c : {'i', 'W', ' ', '.'}) {
-        if (std::abs(fm.horizontalAdvance(QString(10, QLatin1Char(c))) - digits) > 0.05) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The x, in window coordinates, of the middle of character `column` (from 1)

@@ -103,13 +103,13 @@ QFont FixedPitchFont(const std::string& family, int size, bool bold, bool italic
     return f;
 }
 
-QFont ShownFont(const ui::FontSpec& spec) {
-    if (spec.name == ui::FontSpec{}.name) {
-        return FixedPitchFont(spec.name, spec.size, spec.bold, spec.italic);
+QFont ShownFont(const ui::FontSpec& wanted) {
+    if (wanted.name == ui::FontSpec{}.name) {
+        return FixedPitchFont(wanted.name, wanted.size, wanted.bold, wanted.italic);
     }
-    QFont f(ToQ(spec.name), spec.size > 0 ? spec.size : 10);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    QFont f(ToQ(wanted.name), wanted.size > 0 ? wanted.size : 10);
+    f.setBold(wanted.bold);
+    f.setItalic(wanted.italic);
     return f;
 }
 

@@ -26,9 +26,9 @@ QString FixedPitchFamily(const QString& family);
 
 QFont FixedPitchFont(const std::string& family, int size, bool bold = false, bool italic = false);
 
-// The font in which text whose model asks for `spec` is drawn. The layer's
+// The font in which text whose model asks for `wanted` is drawn. The layer's
 // default face name stands for the program's fixed-pitch face, as on the
 // desktop it was made for, where that face is always installed.
-QFont ShownFont(const ui::FontSpec& spec);
+QFont ShownFont(const ui::FontSpec& wanted);
 
 }  // namespace qex

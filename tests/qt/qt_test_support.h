@@ -1,0 +1,68 @@
+#pragma once
+
+// What the Qt tests share: the program's windows for one test, where their
+// pictures go, and whether a font lines up in columns.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+#include <cmath>
+#include <string>
+
+#include "dataset/edition.h"
+#include "mainwindow/startup.h"
+#include "platform/application.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_text.h"
+
+namespace qex::qt_test {
+
+// The program's windows for one test; gone again at its end.
+struct Program {
+    explicit Program(EditionId id) : main(StartProgram(EditionFor(id))) { SetMainForm(&main); }
+    ~Program() {
+        DiscardAllViews();
+        SetMainForm(nullptr);
+        ShutDownProgram();
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ui::Form& Find(const std::string& name) {
+        ui::Form* f = ui::App().FindForm(name);
+        EXPECT_NE(f, nullptr) << name;
+        return *f;
+    }
+    // Chooses a menu item as the user does: an exception goes to the error box.
+    void Click(ui::Form& f, const std::string& name) {
+        ui::Control* c = f.Find(name);
+        ASSERT_NE(c, nullptr) << name;
+        ui::App().Dispatch([c] { static_cast<ui::MenuItem*>(c)->Click(); });
+    }
+    ui::Form& main;
+};
+
+// A file in the folder of the pictures the tests draw, made when first asked.
+inline std::string OutFile(const std::string& name) {
+    const QString dir = QCoreApplication::applicationDirPath() + "/qt_windows";
+    QDir().mkpath(dir);
+    return FromQ(dir + "/" + ToQ(name));
+}
+
+// Text in `f` lines up in columns, measured on its own terms: runs of narrow,
+// wide, blank and stroke characters are as long as a run of digits.
+inline bool LinesUpInColumns(const QFont& f) {
+    const QFontMetricsF fm(f);
+    const double digits = fm.horizontalAdvance(QString(10, '0'));
+    if (digits <= 0) return false;
+    for (const char c : {'i', 'W', ' ', '.', '|'}) {
+        if (std::abs(fm.horizontalAdvance(QString(10, QLatin1Char(c))) - digits) > 0.05) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace qex::qt_test
