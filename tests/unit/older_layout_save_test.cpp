@@ -20,6 +20,7 @@
 #include "editor/edit_form.h"
 #include "editor/grade_form.h"
 #include "editor/table_form.h"
+#include "import_export_support.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/startup.h"
@@ -138,58 +139,26 @@ TEST(OlderLayoutFit, CountsFollowWhatTheFileHolds) {
     }
 }
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The 3.3.0 program, run headless, saving and opening through its editor.
-class OlderProgramSaves : public ::testing::Test {
+class OlderProgramSaves : public testing_support::ProgramInScratchFolder {
 protected:
+    EditionId Edition() const override { return EditionId::QEX330; }
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("qex_older_saves_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        old_dir = fs::current_path();
-        fs::current_path(dir);
-        ui::App().SetBackend(&backend);
-        Start();
-    }
-    void TearDown() override {
-        ShutDownProgram();
-        ui::App().SetBackend(nullptr);
-        fs::current_path(old_dir);
-        fs::remove_all(dir);
-    }
-    void Start() {
-        StartProgram(EditionFor(EditionId::QEX330));
-        SetDecimalSeparator('.');
+        ProgramInScratchFolder::SetUp();
         ui::App().MainForm()->Show();
     }
     void Restart() {
         ShutDownProgram();
-        Start();
+        StartProgram(EditionFor(Edition()));
+        SetDecimalSeparator('.');
+        ui::App().MainForm()->Show();
     }
     // Runs a command and gives the message boxes it showed.
     std::vector<std::string> Shown(const std::function<void()>& command) {
-        backend.messages.clear();
-        ui::App().Dispatch(command);
-        std::vector<std::string> shown;
-        for (const auto& m : backend.messages) shown.push_back((m.error ? "error: " : "") + m.text);
-        backend.messages.clear();
-        return shown;
+        backend.TakeMessages();
+        Run(command);
+        return backend.TakeMessages();
     }
-    void AnswerSave(const fs::path& p) {
-        backend.answers.push_back({ui::HeadlessBackend::AnswerKind::Save, p.string(), true});
-    }
-    void AnswerOpen(const fs::path& p) {
-        backend.answers.push_back({ui::HeadlessBackend::AnswerKind::Open, p.string(), true});
-    }
-    TEditForm& Editor() { return *W().EditForm; }
 
     // A four-item quiz with a pass mark and a table of two areas, typed as a
     // user types it.
@@ -215,9 +184,6 @@ protected:
         }
         t.Save1Click();
     }
-
-    ui::HeadlessBackend backend;
-    fs::path dir, old_dir;
 };
 
 // Work in progress saved, opened again in a fresh program and analysed: every
@@ -273,12 +239,12 @@ TEST_F(OlderProgramSaves, WorkInProgressOpensAgainWithEveryLine) {
         Editor().MemoData.SetLines(c.lines);
         // (what the live check says of the count typed is not this test's)
         Shown([this, &c] { Editor().txt_items.SetText(c.items); });
-        AnswerSave(dir / "quiz.qex");
+        backend.AnswerSave(Path("quiz.qex"));
         EXPECT_EQ(c.messages, Shown([] { W().EditForm->Save1Click(); }));
         EXPECT_TRUE(ds().file_saved);
 
         Restart();
-        AnswerOpen(dir / "quiz.qex");
+        backend.AnswerOpen(Path("quiz.qex"));
         EXPECT_TRUE(Shown([] { W().EditForm->Open1Click(); }).empty());
         EXPECT_EQ(three, Editor().MemoData.Lines());
         EXPECT_EQ("3", Editor().txt_cases.Text());
@@ -313,14 +279,14 @@ TEST_F(OlderProgramSaves, MoreLinesThanAFileHoldsAreRefused) {
     TypeQuiz();
     Editor().txt_cases.SetText("3");
     Editor().MemoData.SetLines(std::vector<std::string>(kMaxExaminees + 1, "S11234"));
-    AnswerSave(dir / "big.qex");
+    backend.AnswerSave(Path("big.qex"));
     const std::vector<std::string> shown = Shown([] { W().EditForm->Save1Click(); });
     ASSERT_EQ(1u, shown.size());
     EXPECT_EQ(
         "error: The data window holds 10000 data lines, more than a data file holds (9999): "
         "nothing was saved.",
         shown[0]);
-    EXPECT_FALSE(fs::exists(dir / "big.qex"));
+    EXPECT_FALSE(fs::exists(Path("big.qex")));
     EXPECT_EQ(1u, backend.answers.size());  // no save dialog was shown
     EXPECT_FALSE(ds().file_saved);
     backend.answers.clear();
@@ -332,19 +298,19 @@ TEST_F(OlderProgramSaves, AMatchingFileIsSavedAsTyped) {
     TypeQuiz();
     Editor().txt_cases.SetText("03");
     Editor().MemoData.SetLines({"S11234", "S21231", "S31111"});
-    AnswerSave(dir / "a.qex");
+    backend.AnswerSave(Path("a.qex"));
     EXPECT_TRUE(Shown([] { W().EditForm->Save1Click(); }).empty());
-    const std::string bytes = ReadBytes(dir / "a.qex");
+    const std::string bytes = ReadFile(Path("a.qex"));
     EXPECT_NE(std::string::npos, bytes.find("# Examinees =   03\r\n# Items =       4\r\n"));
     EXPECT_NE(std::string::npos, bytes.find("S31111\r\n# Grades =      2\r\nPass =          60\r\n"
                                             "#Content Areas= 2\r\n"));
     Restart();
-    AnswerOpen(dir / "a.qex");
+    backend.AnswerOpen(Path("a.qex"));
     EXPECT_TRUE(Shown([] { W().EditForm->Open1Click(); }).empty());
     EXPECT_EQ("03", Editor().txt_cases.Text());
-    AnswerSave(dir / "b.qex");
+    backend.AnswerSave(Path("b.qex"));
     EXPECT_TRUE(Shown([] { W().EditForm->Save1Click(); }).empty());
-    EXPECT_EQ(bytes, ReadBytes(dir / "b.qex"));
+    EXPECT_EQ(bytes, ReadFile(Path("b.qex")));
 }
 
 }  // namespace
