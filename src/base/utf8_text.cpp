@@ -174,12 +174,15 @@ std::string FromWindows1252(std::string_view s) {
 }
 
 std::string FromUtf8OrWindows1252Lines(std::string_view s) {
+    // Line breaks are single bytes that no UTF-8 sequence holds, so a text
+    // valid as a whole is valid line by line: the usual file is taken as is.
+    if (IsValid(s)) return std::string(s);
     std::string out;
     out.reserve(s.size() + s.size() / 2);
     std::size_t at = 0;
     while (at < s.size()) {
-        std::size_t end = s.find_first_of("\r\n", at);
-        if (end == npos) end = s.size();
+        std::size_t end = at;
+        while (end < s.size() && s[end] != '\r' && s[end] != '\n') ++end;
         const std::string_view line = s.substr(at, end - at);
         if (IsValid(line)) {
             out.append(line);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "base/file_messages.h"
 #include "base/file_reader.h"
@@ -121,6 +122,12 @@ const std::string& DataFileReader::Line(const std::string& what) {
     return lines_[next_++];
 }
 
+std::string DataFileReader::TakeDataLine(int number, int count) {
+    if (next_ >= lines_.size())
+        Line("data line " + std::to_string(number) + " of " + std::to_string(count));
+    return std::move(lines_[next_++]);
+}
+
 std::string DataFileReader::Value(const std::string& what) {
     return ValueOfLine(Line(what));
 }
@@ -214,7 +221,9 @@ std::string FormatGradingBlock(const GradingBlock& g, const GradingKeys& keys) {
 }
 
 std::string TableItemNumber(int item) {
-    return (item < 10 ? "0" : "") + std::to_string(item);
+    std::string number = std::to_string(item);
+    if (item < 10) number.insert(0, 1, '0');
+    return number;
 }
 
 std::string FormatQexFile(const QexFile& f) {
@@ -291,9 +300,8 @@ void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCom
 
 void ReadDataLinesAndGrading(DataFileReader& r, DataFileCommon& f) {
     for (int e = 1; e <= f.num_examinees; ++e) {
-        const std::string& d =
-            r.Line("data line " + std::to_string(e) + " of " + std::to_string(f.num_examinees));
-        if (!d.empty()) f.data_lines.push_back(d);
+        std::string d = r.TakeDataLine(e, f.num_examinees);
+        if (!d.empty()) f.data_lines.push_back(std::move(d));
     }
     f.grading = ReadGradingBlock(r);
 }
@@ -320,8 +328,7 @@ QexFile ParseQexFile(const std::string& bytes, const DataFileLimits& limits) {
     if (recorded) {
         // Every line as it was saved, empty ones too.
         for (int e = 1; e <= recorded->data_lines; ++e) {
-            f.data_lines.push_back(r.Line("data line " + std::to_string(e) + " of " +
-                                          std::to_string(recorded->data_lines)));
+            f.data_lines.push_back(r.TakeDataLine(e, recorded->data_lines));
         }
         f.grading = ReadGradingBlock(r);
     } else {

@@ -60,6 +60,9 @@ public:
 
     // The next line; `what` names it in the message when the file has ended.
     const std::string& Line(const std::string& what);
+    // Data line `number` of `count`, moved out of the reader (it is read
+    // once); the message naming it is made only when the file has ended.
+    std::string TakeDataLine(int number, int count);
     // The next line's value (from character 17).
     std::string Value(const std::string& what);
     // The next line's value as a decimal integer within lo..hi.

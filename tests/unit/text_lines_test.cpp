@@ -33,6 +33,12 @@ TEST(TextLines, EachRuleCutsTheSameTextsItsOwnWay) {
         {"a\r\r\n", {"a\r"}, {"a", ""}, {"a", "", ""}},
         // LF CR is two breaks for typed text.
         {"a\n\rb", {"a", "\rb"}, {"a", "", "b"}, {"a", "", "b"}},
+        // Runs of one break before the other comes.
+        {"a\rb\rc\nd\re",
+         {"a\rb\rc", "d\re"},
+         {"a", "b", "c", "d", "e"},
+         {"a", "b", "c", "d", "e"}},
+        {"\r\r\n\n\r", {"\r", "", ""}, {"", "", "", ""}, {"", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
