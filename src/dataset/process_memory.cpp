@@ -66,6 +66,18 @@ void ReserveHugePagesForLargeJobs() {
         (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
     std::free(block);
+    // Start-up's blocks and a test's first small ones fill the room below
+    // the large pages page by page: made present in one call, each of its
+    // pages costs about a tenth of the fault its first write would take.
+    // Kernels older than 5.14 refuse the request, and then each page comes
+    // with its first write as before.
+#ifdef MADV_POPULATE_WRITE
+    const std::uintptr_t room =
+        (reinterpret_cast<std::uintptr_t>(start_up) + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t room_end = after_start_up & ~(kPage - 1);
+    if (room_end > room)
+        (void)madvise(reinterpret_cast<void*>(room), room_end - room, MADV_POPULATE_WRITE);
+#endif
     std::free(start_up);
 #endif
 }
