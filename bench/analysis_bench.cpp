@@ -40,7 +40,7 @@ void LoadLargestDataSet() {
     }
     for (int e = 1; e <= N; ++e) {
         d.examinees[e].number = e;
-        d.examinees[e].label = "S" + std::to_string(100000 + e);
+        d.examinees[e].label = std::to_string(100000 + e).insert(0, 1, 'S');
         const double theta = normal(rng);
         for (int j = 1; j <= n; ++j) {
             const double p = c[j] + (1 - c[j]) / (1 + std::exp(-1.7 * a[j] * (theta - b[j])));

@@ -30,7 +30,8 @@ inline LargestDataText MakeLargestData(const char* line_break) {
     d.text.reserve(9999 * 107);
     for (int e = 1; e <= 9999; ++e) {
         if (e > 1) d.text += line_break;
-        d.text += "E" + std::to_string(10000 + e).substr(1);
+        d.text += 'E';
+        d.text += std::to_string(10000 + e).substr(1);
         const double ability = normal(rng);
         for (int j = 0; j < 100; ++j) {
             const double p = 0.2 + 0.8 / (1.0 + std::exp(-1.7 * (ability - difficulty[j])));
