@@ -1,8 +1,20 @@
 #include "datafiles/data_export.h"
 
+#include <algorithm>
+
 #include "base/file_writer.h"
 
 namespace qex {
+
+namespace {
+
+// One more field of a comma-delimited line.
+void AppendField(std::string& line, int value) {
+    line += ',';
+    line += std::to_string(value);
+}
+
+}  // namespace
 
 std::string CommaDelimitedHeader(int num_items) {
     std::string line = "Examinee";
@@ -12,13 +24,13 @@ std::string CommaDelimitedHeader(int num_items) {
 
 std::string CommaDelimitedKeyLine(const DataSet& d) {
     std::string line = "Answer Key          ";
-    for (int i = 1; i <= d.num_items; ++i) line += "," + std::to_string(d.item_key[i]);
+    for (int i = 1; i <= d.num_items; ++i) AppendField(line, d.item_key[i]);
     return line;
 }
 
 std::string CommaDelimitedExamineeLine(const DataSet& d, int e) {
     std::string line = d.examinees[e].label;
-    for (int i = 1; i <= d.num_items; ++i) line += "," + std::to_string(d.responses[e][i]);
+    for (int i = 1; i <= d.num_items; ++i) AppendField(line, d.responses[e][i]);
     return line;
 }
 
@@ -44,11 +56,12 @@ void KeepAcceptedDataSet(DataSet& d) {
         if (e < 1 || e > N) continue;
         d.accepted_labels[static_cast<std::size_t>(e - 1)] = d.examinees[k].label;
     }
+    if (n < 1) return;
+    auto out = d.accepted_responses.begin();
     for (int e = 1; e <= N; ++e) {
-        for (int i = 1; i <= n; ++i) {
-            d.accepted_responses[static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(n) +
-                                 static_cast<std::size_t>(i - 1)] = d.responses[e][i];
-        }
+        const ResponseRow& row = d.responses[e];
+        (void)row[n];  // items 1..n lie in the row
+        out = std::copy_n(row.begin(), n, out);
     }
 }
 
@@ -58,14 +71,15 @@ std::vector<std::string> AcceptedCommaDelimitedLines(const DataSet& d) {
     if (n < 1) return {};
     std::vector<std::string> lines{CommaDelimitedHeader(n)};
     std::string key = "Answer Key          ";
-    for (const std::int8_t k : d.accepted_keys) key += "," + std::to_string(k);
+    for (const std::int8_t k : d.accepted_keys) AppendField(key, k);
     lines.push_back(key);
     for (int e = 1; e <= N; ++e) {
         std::string line = d.accepted_labels[static_cast<std::size_t>(e - 1)];
         for (int i = 1; i <= n; ++i) {
-            line += "," + std::to_string(d.accepted_responses[static_cast<std::size_t>(e - 1) *
-                                                                  static_cast<std::size_t>(n) +
-                                                              static_cast<std::size_t>(i - 1)]);
+            AppendField(
+                line,
+                d.accepted_responses[static_cast<std::size_t>(e - 1) * static_cast<std::size_t>(n) +
+                                     static_cast<std::size_t>(i - 1)]);
         }
         lines.push_back(std::move(line));
     }

@@ -1,5 +1,6 @@
 #include "datafiles/qex_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -299,6 +300,7 @@ void ReadCommonHead(DataFileReader& r, const DataFileLimits& limits, DataFileCom
 }
 
 void ReadDataLinesAndGrading(DataFileReader& r, DataFileCommon& f) {
+    f.data_lines.reserve(static_cast<std::size_t>(std::max(f.num_examinees, 0)));
     for (int e = 1; e <= f.num_examinees; ++e) {
         std::string d = r.TakeDataLine(e, f.num_examinees);
         if (!d.empty()) f.data_lines.push_back(std::move(d));

@@ -1,7 +1,9 @@
 #include "editor/validation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -207,10 +209,14 @@ private:
         const int n = d_.num_items;
         const int N = d_.num_examinees;
         const int L = d_.label_length;
+        // Items 1..n of a row, in place; row[n] checks that n fits a row.
+        const auto items = [n](ResponseRow& row) {
+            if (n >= 1) (void)row[n];
+            return std::span<std::int8_t>(row.begin(), static_cast<std::size_t>(std::max(n, 0)));
+        };
         for (int e = 1; e <= N; ++e) {
             d_.examinees[e].label.clear();
-            ResponseRow& row = d_.responses[e];
-            for (int i = 1; i <= n; ++i) row[i] = 0;
+            std::ranges::fill(items(d_.responses[e]), std::int8_t{0});
         }
         const auto& lines = f_.MemoData.Lines();
         std::size_t count = lines.size();
@@ -230,16 +236,20 @@ private:
             // the responses are the characters after it, each an ASCII digit.
             const auto [label, responses] = utf8::SplitAt(line, static_cast<std::size_t>(L));
             d_.examinees[e].label = std::string(label);
-            ResponseRow& row = d_.responses[e];
-            for (int i = 1; i <= n; ++i) {
-                const auto at = static_cast<std::size_t>(i - 1);
-                const char c = at < responses.size() ? responses[at] : '\0';
-                if (c < '0' || c > '9') {
-                    return Fail("All Data values should be single digit integers. Check Case #" +
-                                    std::to_string(e) + " (and maybe others)",
-                                nullptr);
-                }
-                row[i] = static_cast<std::int8_t>(c - '0');
+            const std::span<std::int8_t> row = items(d_.responses[e]);
+            // Digits are taken up to the first character that is none (a
+            // line too short ends in one), as far as the row is then filled.
+            const std::size_t have = std::min(row.size(), responses.size());
+            std::size_t at = 0;
+            for (; at < have; ++at) {
+                const auto digit = static_cast<unsigned char>(responses[at] - '0');
+                if (digit > 9) break;
+                row[at] = static_cast<std::int8_t>(digit);
+            }
+            if (at < row.size()) {
+                return Fail("All Data values should be single digit integers. Check Case #" +
+                                std::to_string(e) + " (and maybe others)",
+                            nullptr);
             }
         }
         return true;
