@@ -113,40 +113,104 @@ QWidget* QtBackend::DialogParent() const {
     return shown(ui::App().MainForm());
 }
 
+QWidget* QtBackend::Owner(const FormView& v) const {
+    auto shown = [&v](QWidget* w) -> QWidget* {
+        return w != nullptr && w != &v && w->isVisible() && dynamic_cast<FormView*>(w) != nullptr
+                   ? w
+                   : nullptr;
+    };
+    // The window whose command shows it (the full results for the chart, the
+    // data editor for its dialogs), unless that command has since shown
+    // another modal window, which then owns it.
+    const RunningCommand* command = InnermostCommand();
+    const std::size_t own_showing = v.Model().Modal() ? 1 : 0;
+    if (command != nullptr && ui::App().ModalDepth() <= command->modal_depth + own_showing) {
+        if (QWidget* w = shown(command->view)) return w;
+    }
+    if (QWidget* w = shown(QApplication::activeWindow())) return w;
+    if (ui::App().MainForm() != nullptr) return shown(ExistingViewOf(*ui::App().MainForm()));
+    return nullptr;
+}
+
 void QtBackend::Place(FormView& v) {
     const bool main = IsMainForm(v.Model());
-    if (!main) {
-        // Dialogs stay above the window they were opened from.
-        QWidget* owner = QApplication::activeWindow();
-        if (owner == &v || dynamic_cast<FormView*>(owner) == nullptr) owner = nullptr;
-        if (owner == nullptr && ui::App().MainForm() != nullptr) {
-            owner = ExistingViewOf(*ui::App().MainForm());
+    QWidget* owner = main ? nullptr : Owner(v);
+    if (owner != nullptr) {
+        // Dialogs stay above the window they were opened from, and go with it
+        // when it is minimised.
+        v.winId();
+        owner->winId();
+        if (v.windowHandle() != nullptr && owner->windowHandle() != nullptr) {
+            v.windowHandle()->setTransientParent(owner->windowHandle());
         }
-        if (owner != nullptr && owner != &v) {
-            v.winId();
-            owner->winId();
-            if (v.windowHandle() != nullptr && owner->windowHandle() != nullptr) {
-                v.windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    // A window on the screen stays where the user has put it; one that comes
+    // up is centred again on the window it comes from, wherever that is now.
+    // The main window is centred on the screen once, at the start.
+    if (v.isVisible() || (main && v.placed)) return;
+    v.placed = true;
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect around = owner != nullptr ? owner->frameGeometry() : area;
+    // The window manager's frame around the window is as wide as the owner's.
+    QMargins frame;
+    if (owner != nullptr) {
+        const QRect inner = owner->geometry();
+        const QRect outer = owner->frameGeometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    QRect r(QPoint(0, 0), v.size().grownBy(frame));
+    r.moveCenter(around.center());
+    r.moveLeft(std::max(area.left(), std::min(r.left(), area.right() - r.width() + 1)));
+    r.moveTop(std::max(area.top(), std::min(r.top(), area.bottom() - r.height() + 1)));
+    // Placed by its inside, which means the same whether or not the window
+    // manager has framed the window yet.
+    v.setGeometry(QRect(r.topLeft() + QPoint(frame.left(), frame.top()), v.size()));
+}
+
+void QtBackend::HandOverTransients(FormView& gone) {
+    // The main window closes only as the program ends.
+    if (IsMainForm(gone.Model()) || ProgramQuitting()) return;
+    QWindow* from = gone.windowHandle();
+    if (from == nullptr) return;
+    QWindow* to = from->transientParent();
+    if (to == nullptr || !to->isVisible()) {
+        to = nullptr;
+        if (ui::Form* m = ui::App().MainForm()) {
+            if (FormView* mv = ExistingViewOf(*m); mv != nullptr && mv != &gone) {
+                to = mv->windowHandle();
             }
         }
     }
-    if (v.placed) return;
-    v.placed = true;
-    QRect screen(0, 0, 1024, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
-    QRect around = screen;
-    // The main window is centred on the screen, the others on the main window.
-    if (!main && ui::App().MainForm() != nullptr) {
-        if (FormView* mv = ExistingViewOf(*ui::App().MainForm());
-            mv != nullptr && mv->isVisible()) {
-            around = mv->frameGeometry();
-        }
+    if (to == nullptr) return;
+    QWidget* heir = nullptr;
+    bool shown_again = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* view = dynamic_cast<FormView*>(w);
+        if (view == nullptr || view == &gone || !view->isVisible()) continue;
+        if (view->windowHandle() == to) heir = view;
+        QWindow* handle = view->windowHandle();
+        if (handle == nullptr || handle->transientParent() != from) continue;
+        handle->setTransientParent(to);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) continue;
+        // The window manager reads the owner when a window is mapped: show it
+        // again where it is, without taking the focus (Qt's window property
+        // for a window shown without activating it).
+        const char* const quiet = "_q_showWithoutActivating";
+        const QVariant was = handle->property(quiet);
+        const QPoint at = view->pos();
+        view->hide();
+        view->move(at);
+        handle->setProperty(quiet, true);
+        view->show();
+        handle->setProperty(quiet, was);
+        shown_again = true;
     }
-    QRect r(QPoint(0, 0), v.size());
-    r.moveCenter(around.center());
-    r.moveLeft(std::max(screen.left(), std::min(r.left(), screen.right() - r.width())));
-    r.moveTop(std::max(screen.top(), std::min(r.top(), screen.bottom() - r.height())));
-    v.move(r.topLeft());
+    // The window below the one that closed has the focus, as it would have
+    // had without the windows shown again.
+    if (shown_again && heir != nullptr) BringToFront(*heir);
 }
 
 void QtBackend::RunModal(ui::Form& f) {
@@ -191,6 +255,8 @@ void QtBackend::FormClosed(ui::Form& f) {
     if (v->modal_loop != nullptr) v->modal_loop->quit();
     const bool shown_modeless = v->live && v->isVisible() && v->windowModality() == Qt::NonModal;
     v->hide();
+    // A chart left open over the full results now belongs to the window below.
+    HandOverTransients(*v);
     // The main window ends the program when it closes, whether by its close box
     // or by a command such as File > Exit.
     if (shown_modeless && IsMainForm(f) && !ProgramQuitting()) EndProgram();
@@ -387,7 +453,12 @@ bool QtBackend::HandleKey(QWidget* target, FormView& /*view*/, QEvent* event) {
             return true;
         }
     }
-    return ui::App().PressKey(key);
+    if (ui::App().PressKey(key)) return true;
+    // Alt with a letter asks for a menu or a button. Where none answers, it
+    // types nothing either: a mistaken Alt+O must not put an "o" into the data.
+    const bool alt =
+        ke->modifiers().testFlag(Qt::AltModifier) && !ke->modifiers().testFlag(Qt::ControlModifier);
+    return alt && !ke->text().isEmpty() && ke->text().front().isPrint();
 }
 
 }  // namespace qex

@@ -46,7 +46,12 @@ protected:
 private:
     // The window a dialog belongs to: the innermost showing one.
     QWidget* DialogParent() const;
+    // The window `v` is shown from, which it is kept above and centred on.
+    QWidget* Owner(const FormView& v) const;
     void Place(FormView& v);
+    // Windows kept above `gone`, which has just been hidden, are kept above
+    // the window `gone` belonged to instead.
+    void HandOverTransients(FormView& gone);
     bool HandleKey(QWidget* target, FormView& view, QEvent* event);
     // The printer of the print about to start; refused when there is neither
     // a chosen file nor an installed printer.

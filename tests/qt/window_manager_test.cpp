@@ -1,0 +1,195 @@
+// The windows as a desktop with a window manager shows them: a dialog comes up
+// centred on the window it is opened from, wherever that window has been moved;
+// a chart left open after the full results close goes on belonging to the main
+// window (it is minimised with it); and Alt with a letter that no menu takes
+// types nothing into the text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+
+#include "dataset/edition.h"
+#include "platform/application.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_program.h"
+#include "qt_test_support.h"
+
+// Qt's own step before a key press (exported by QtGui, used by its test tools).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
+
+namespace qex {
+namespace {
+
+using qt_test::Program;
+
+// Runs `step` once the next (nested) loop is running.
+void Soon(QObject& scope, std::function<void()> step) {
+    QTimer::singleShot(0, &scope, std::move(step));
+}
+
+// A modal showing that a failing step left open ends after a while.
+void CloseLater(QObject& scope, ui::Form& f) {
+    QTimer::singleShot(5000, &scope, [&f] { f.Close(); });
+}
+
+// Clicks a button as the user does, through its widget.
+void ClickButton(ui::Form& f, const std::string& name) {
+    auto* b = qobject_cast<QPushButton*>(WidgetFor(f, name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+}
+
+// A key as the window system delivers it: to the focused widget of the window,
+// after Qt's shortcut step.
+void Press(QWidget* window, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Moves a window so that its centre is at `centre`.
+void CentreAt(QWidget& w, QPoint centre) {
+    QRect r = w.frameGeometry();
+    r.moveCenter(centre);
+    w.move(r.topLeft());
+}
+
+QPoint ScreenCentre() {
+    return QGuiApplication::primaryScreen()->availableGeometry().center();
+}
+
+TEST(WindowPlacement, ADialogComesUpCentredOnTheMainWindowWhereverItWasMoved) {
+    Program program(EditionId::QEX);
+    program.main.Show();
+    FormView& main = ViewOf(program.main);
+    ui::Form& grades = program.Find("TGradeForm");
+    // Twice, the main window moved in between: the second showing follows it
+    // instead of coming up where the first was.
+    for (const QPoint shift : {QPoint(-40, -40), QPoint(40, 40)}) {
+        SCOPED_TRACE(shift.x());
+        CentreAt(main, ScreenCentre() + shift);
+        QObject scope;
+        bool shown = false;
+        QPoint centre;
+        Soon(scope, [&] {
+            FormView& v = ViewOf(grades);
+            shown = v.isVisible();
+            centre = v.frameGeometry().center();
+            ClickButton(grades, "btn_cancel");
+        });
+        CloseLater(scope, grades);
+        ActionFor(program.main, "SetPercentagesforGrades1")->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 2);
+    }
+    program.main.Close();
+}
+
+TEST(WindowPlacement, ADialogOfTheDataEditorComesUpCentredOnTheEditor) {
+    Program program(EditionId::QEX);
+    program.main.Show();
+    program.Click(program.main, "SampleDataSet11");  // has items with alternative answers
+    FormView& main = ViewOf(program.main);
+    CentreAt(main, ScreenCentre() - QPoint(40, 40));
+    ui::Form& editor = program.Find("TEditForm");
+    ui::Form& answers = program.Find("TAnswerForm");
+    QObject scope;
+    bool shown = false;
+    QPoint centre;
+    QPoint editor_centre;
+    QWindow* owner = nullptr;
+    Soon(scope, [&] {
+        FormView& ev = ViewOf(editor);
+        // The user has moved the editor away from the main window.
+        CentreAt(ev, ScreenCentre() + QPoint(20, 20));
+        editor_centre = ev.frameGeometry().center();
+        Soon(scope, [&] {
+            FormView& v = ViewOf(answers);
+            shown = v.isVisible();
+            centre = v.frameGeometry().center();
+            owner = v.windowHandle() != nullptr ? v.windowHandle()->transientParent() : nullptr;
+            ClickButton(answers, "btn_cancel");
+        });
+        CloseLater(scope, answers);
+        ActionFor(editor, "SetAlternativeCorrectAnswers1")->trigger();
+        ClickButton(editor, "Cancel");
+    });
+    CloseLater(scope, editor);
+    ClickButton(program.main, "btn_gotodata");
+    EXPECT_TRUE(shown);
+    EXPECT_LE((centre - editor_centre).manhattanLength(), 2);
+    EXPECT_EQ(owner, ViewOf(editor).windowHandle());
+    program.main.Close();
+}
+
+TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItBelongsToTheMainWindow) {
+    Program program(EditionId::QEX);
+    program.main.Show();
+    program.Click(program.main, "SampleDataSet11");
+    ui::Form& results = program.Find("TResultsForm");
+    ui::Form& graph = program.Find("TGraph");
+    QObject scope;
+    QWindow* owner_over_results = nullptr;
+    Soon(scope, [&] {
+        ClickButton(results, "btn_hist");
+        if (QWindow* w = ViewOf(graph).windowHandle()) owner_over_results = w->transientParent();
+        ClickButton(results, "BitBtn1");  // Close
+    });
+    CloseLater(scope, results);
+    ClickButton(program.main, "btn_view_examinee");
+    EXPECT_FALSE(results.Shown());
+    ASSERT_TRUE(graph.Shown());
+    FormView& chart = ViewOf(graph);
+    EXPECT_TRUE(chart.isVisible());
+    // Kept above the full results while they were open (and usable while
+    // they held every other window), then above the main window, so that it
+    // is minimised and brought back with the program instead of staying on
+    // the screen alone.
+    EXPECT_EQ(owner_over_results, ViewOf(results).windowHandle());
+    ASSERT_NE(chart.windowHandle(), nullptr);
+    EXPECT_EQ(chart.windowHandle()->transientParent(), ViewOf(program.main).windowHandle());
+    graph.Close();
+    program.main.Close();
+}
+
+TEST(Keys, AltWithALetterThatNoMenuTakesTypesNothing) {
+    Program program(EditionId::QEX);
+    program.main.Show();
+    ui::Form& editor = program.Find("TEditForm");
+    QObject scope;
+    std::string title;
+    std::string data;
+    Soon(scope, [&] {
+        FormView& v = ViewOf(editor);
+        for (const char* name : {"txt_title", "MemoData"}) {
+            editor.SetFocus(*editor.Find(name));
+            // The editor's Options menu has no letter: Alt+O is a slip, and
+            // so is Alt+Shift+Z.
+            Press(&v, Qt::Key_O, Qt::AltModifier, "o");
+            Press(&v, Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier, "Z");
+            Press(&v, Qt::Key_X, Qt::NoModifier, "x");
+        }
+        title = static_cast<ui::Edit*>(editor.Find("txt_title"))->Text();
+        data = static_cast<ui::Memo*>(editor.Find("MemoData"))->Text();
+        ClickButton(editor, "Cancel");
+    });
+    CloseLater(scope, editor);
+    ClickButton(program.main, "btn_gotodata");
+    EXPECT_EQ(title, "x");
+    EXPECT_EQ(data, "x");
+    program.main.Close();
+}
+
+}  // namespace
+}  // namespace qex
