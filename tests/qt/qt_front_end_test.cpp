@@ -36,17 +36,12 @@
 #include "platform/qt/qt_text.h"
 #include "qt_test_support.h"
 
-// Qt's own step before a key press (exported by QtGui, used by its test tools):
-// the focused widget may claim the key, else Qt's shortcuts may take it.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods, const QString& text,
-                                               bool autorep, ushort count);
-
 namespace qex {
 namespace {
 
 using qt_test::LinesUpInColumns;
 using qt_test::OutFile;
+using qt_test::Press;
 
 QtBackend* g_backend = nullptr;
 
@@ -75,18 +70,6 @@ private:
 };
 
 [[maybe_unused]] const auto* const g_env = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// A key as the window system delivers it: to the focused widget of the window,
-// after Qt's shortcut step.
-void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           const QString& text = {}) {
-    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &release);
-}
 
 // Types `text` into the focused widget of `window`, a key per character; "\n"
 // is the Enter key.

@@ -4,11 +4,14 @@
 // pictures go, and whether a font lines up in columns.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QString>
+#include <QWidget>
 #include <cmath>
 #include <string>
 
@@ -18,7 +21,25 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_text.h"
 
+// Qt's own step before a key press (exported by QtGui, used by its test tools):
+// the focused widget may claim the key, else Qt's shortcuts may take it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString& text,
+                                               bool autorep, ushort count);
+
 namespace qex::qt_test {
+
+// A key as the window system delivers it: to the focused widget of the window,
+// after Qt's shortcut step.
+inline void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                  const QString& text = {}) {
+    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+}
 
 // The program's windows for one test; gone again at its end.
 struct Program {

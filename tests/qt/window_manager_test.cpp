@@ -20,14 +20,10 @@
 #include "platform/qt/qt_program.h"
 #include "qt_test_support.h"
 
-// Qt's own step before a key press (exported by QtGui, used by its test tools).
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
-                                               Qt::KeyboardModifiers mods, const QString& text,
-                                               bool autorep, ushort count);
-
 namespace qex {
 namespace {
 
+using qt_test::Press;
 using qt_test::Program;
 
 // Runs `step` once the next (nested) loop is running.
@@ -45,17 +41,6 @@ void ClickButton(ui::Form& f, const std::string& name) {
     auto* b = qobject_cast<QPushButton*>(WidgetFor(f, name));
     ASSERT_NE(b, nullptr) << name;
     b->click();
-}
-
-// A key as the window system delivers it: to the focused widget of the window,
-// after Qt's shortcut step.
-void Press(QWidget* window, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
-    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &release);
 }
 
 // Moves a window so that its centre is at `centre`.
