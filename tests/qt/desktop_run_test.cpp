@@ -32,12 +32,7 @@ namespace {
 
 using qt_test::LinesUpInColumns;
 using qt_test::Program;
-
-// Runs `step` once the next (nested) loop is running; a step left over when
-// `scope` goes never runs.
-void Soon(QObject& scope, std::function<void()> step) {
-    QTimer::singleShot(0, &scope, std::move(step));
-}
+using qt_test::Soon;
 
 const std::vector<std::pair<EditionId, const char*>> kEditions = {
     {EditionId::QEX, "QEX"}, {EditionId::QEX425, "QEX425"}, {EditionId::QEX330, "QEX330"}};

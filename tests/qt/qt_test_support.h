@@ -11,8 +11,10 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "dataset/edition.h"
@@ -28,6 +30,12 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
                                                bool autorep, ushort count);
 
 namespace qex::qt_test {
+
+// Runs `step` once the next (nested) loop is running; a step left over when
+// `scope` goes never runs.
+inline void Soon(QObject& scope, std::function<void()> step) {
+    QTimer::singleShot(0, &scope, std::move(step));
+}
 
 // A key as the window system delivers it: to the focused widget of the window,
 // after Qt's shortcut step.

@@ -25,11 +25,7 @@ namespace {
 
 using qt_test::Press;
 using qt_test::Program;
-
-// Runs `step` once the next (nested) loop is running.
-void Soon(QObject& scope, std::function<void()> step) {
-    QTimer::singleShot(0, &scope, std::move(step));
-}
+using qt_test::Soon;
 
 // A modal showing that a failing step left open ends after a while.
 void CloseLater(QObject& scope, ui::Form& f) {
