@@ -58,11 +58,7 @@ void KeepAcceptedDataSet(DataSet& d) {
     }
     if (n < 1) return;
     auto out = d.accepted_responses.begin();
-    for (int e = 1; e <= N; ++e) {
-        const ResponseRow& row = d.responses[e];
-        (void)row[n];  // items 1..n lie in the row
-        out = std::copy_n(row.begin(), n, out);
-    }
+    for (int e = 1; e <= N; ++e) out = std::ranges::copy(d.responses[e].first(n), out).out;
 }
 
 std::vector<std::string> AcceptedCommaDelimitedLines(const DataSet& d) {

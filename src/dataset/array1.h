@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 
 namespace qex {
@@ -18,6 +19,15 @@ public:
     const T& operator[](std::ptrdiff_t i) const { return data_[checked(i)]; }
 
     void fill(const T& v) { data_.fill(v); }
+    // Elements 1..count in place; a count beyond N is refused like an index.
+    std::span<T> first(std::ptrdiff_t count) {
+        if (count > 0) (void)checked(count);
+        return {data_.data() + 1, static_cast<std::size_t>(count > 0 ? count : 0)};
+    }
+    std::span<const T> first(std::ptrdiff_t count) const {
+        if (count > 0) (void)checked(count);
+        return {data_.data() + 1, static_cast<std::size_t>(count > 0 ? count : 0)};
+    }
     T* begin() { return data_.data() + 1; }
     T* end() { return data_.data() + N + 1; }
     const T* begin() const { return data_.data() + 1; }

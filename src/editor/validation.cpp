@@ -209,14 +209,9 @@ private:
         const int n = d_.num_items;
         const int N = d_.num_examinees;
         const int L = d_.label_length;
-        // Items 1..n of a row, in place; row[n] checks that n fits a row.
-        const auto items = [n](ResponseRow& row) {
-            if (n >= 1) (void)row[n];
-            return std::span<std::int8_t>(row.begin(), static_cast<std::size_t>(std::max(n, 0)));
-        };
         for (int e = 1; e <= N; ++e) {
             d_.examinees[e].label.clear();
-            std::ranges::fill(items(d_.responses[e]), std::int8_t{0});
+            std::ranges::fill(d_.responses[e].first(n), std::int8_t{0});
         }
         const auto& lines = f_.MemoData.Lines();
         std::size_t count = lines.size();
@@ -236,7 +231,7 @@ private:
             // the responses are the characters after it, each an ASCII digit.
             const auto [label, responses] = utf8::SplitAt(line, static_cast<std::size_t>(L));
             d_.examinees[e].label = std::string(label);
-            const std::span<std::int8_t> row = items(d_.responses[e]);
+            const std::span<std::int8_t> row = d_.responses[e].first(n);
             // Digits are taken up to the first character that is none (a
             // line too short ends in one), as far as the row is then filled.
             const std::size_t have = std::min(row.size(), responses.size());

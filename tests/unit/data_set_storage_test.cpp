@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dataset/array1.h"
 #include "dataset/grade_text.h"
 #include "dataset/paged_array1.h"
 #include "import_export_support.h"
@@ -70,6 +71,18 @@ TEST(PagedArray1, IndexesOutsideTheCapacityThrowWithoutMakingRows) {
     EXPECT_EQ(0u, table.rows_made());
     EXPECT_NO_THROW(table[10] = 5);
     EXPECT_EQ(5, read_only[10]);
+}
+
+TEST(Array1, TheFirstItemsAreElementsOneOnAndNoMoreThanItHolds) {
+    Array1<std::int8_t, 4> row;
+    for (int i = 1; i <= 4; ++i) row[i] = static_cast<std::int8_t>(10 * i);
+    const auto three = row.first(3);
+    EXPECT_EQ((std::vector<std::int8_t>{10, 20, 30}),
+              std::vector<std::int8_t>(three.begin(), three.end()));
+    EXPECT_EQ(4u, row.first(4).size());
+    EXPECT_TRUE(row.first(0).empty());
+    EXPECT_TRUE(row.first(-2).empty());
+    EXPECT_THROW(row.first(5), std::out_of_range);
 }
 
 TEST(GradeText, ReadsComparesAndJoinsAsItsText) {
