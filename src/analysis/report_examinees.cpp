@@ -28,16 +28,14 @@ int StanineOfRank(int pr) {
     return 9;
 }
 
-double NormalizedZ(int percentile_rank, double z) {
+double NormalizedZ(int percentile_rank) {
     constexpr ext kStep = 0.01L;
     const double t = Store(static_cast<ext>(percentile_rank) / 100);
-    // No step at all when the rank lies on the other side of the middle.
-    if (z > 0) {
-        const double zn = t > 0.5 ? FirstPointReaching(WalkSide::Up, t).z : 0.0;
-        return Store(zn - kStep);
-    }
-    const double zn = t < 0.5 ? FirstPointReaching(WalkSide::Down, t).z : 0.0;
-    return Store(zn + kStep);
+    // The normal deviate of the rank, so the rank alone says which way to
+    // walk: a score above the mean can still hold a rank below the middle.
+    if (t > 0.5) return Store(FirstPointReaching(WalkSide::Up, t).z - kStep);
+    if (t < 0.5) return Store(FirstPointReaching(WalkSide::Down, t).z + kStep);
+    return 0.0;
 }
 
 namespace {
@@ -90,7 +88,7 @@ void WriteFrequencyTable(ReportLines& out) {
         const double score = rep.distinct_scores[row];
         const double z = Store((static_cast<ext>(score) - r.test_mean) / r.test_sd);
         rep.distinct_score_z[row] = z;
-        const double zn = NormalizedZ(pr, z);
+        const double zn = NormalizedZ(pr);
         rep.normalized_z[row] = zn;
 
         std::string line = (score < 10 ? Spaces(3) : (score < 100 ? Spaces(2) : Spaces(1))) +

@@ -12,9 +12,10 @@ int PercentileRank(int frequency, int cumulative_below, int num_examinees);
 // Stanine 1..9 of a percentile rank.
 int StanineOfRank(int percentile_rank);
 
-// Normalized z of a percentile rank: the 0.01 grid point last passed by the
-// stepwise search away from 0 (upward when the row's z score is above 0,
-// downward otherwise) before the lower-tail probability crosses PR / 100.
-double NormalizedZ(int percentile_rank, double z);
+// Normalized z of a percentile rank, the normal deviate of PR / 100 on the
+// 0.01 grid: the grid point last passed by the stepwise search away from 0
+// (upward for a rank above 50, downward below 50) before the lower-tail
+// probability crosses PR / 100; 0 for a rank of 50.
+double NormalizedZ(int percentile_rank);
 
 }  // namespace qex

@@ -29,19 +29,51 @@ TEST_F(FrequencyTable, PercentileRankAndStanineEdges) {
 
 TEST_F(FrequencyTable, NormalizedZIsTheGridPointBeforeTheCrossing) {
     // Phi(-0.67) = 0.2514, Phi(-0.68) = 0.2483: the search passes -0.67.
-    EXPECT_NEAR(-0.67, NormalizedZ(25, -1.0), 1e-9);
-    EXPECT_NEAR(0.67, NormalizedZ(75, 1.0), 1e-9);
+    EXPECT_NEAR(-0.67, NormalizedZ(25), 1e-9);
+    EXPECT_NEAR(0.67, NormalizedZ(75), 1e-9);
     // Phi(0.99) = 0.8389, Phi(1.00) = 0.8413: steps up to 1.00, shows 0.99.
-    EXPECT_NEAR(0.99, NormalizedZ(84, 0.5), 1e-9);
+    EXPECT_NEAR(0.99, NormalizedZ(84), 1e-9);
     // Phi(0.95) = 0.8289, Phi(0.96) = 0.8315.
-    EXPECT_NEAR(0.95, NormalizedZ(83, 1.41), 1e-9);
+    EXPECT_NEAR(0.95, NormalizedZ(83), 1e-9);
     // Phi(-0.43) = 0.3336, Phi(-0.44) = 0.3300 (0.32997).
-    EXPECT_NEAR(-0.43, NormalizedZ(33, -0.71), 1e-9);
-    // z and PR on different sides of the middle: no step at all.
-    EXPECT_NEAR(-0.01, NormalizedZ(40, 0.3), 1e-9);
-    EXPECT_NEAR(-0.01, NormalizedZ(50, 0.1), 1e-9);
-    EXPECT_NEAR(0.01, NormalizedZ(60, -0.2), 1e-9);
-    EXPECT_NEAR(0.01, NormalizedZ(50, 0.0), 1e-9);
+    EXPECT_NEAR(-0.43, NormalizedZ(33), 1e-9);
+}
+
+// The rank alone gives the direction of the search, whatever side of the
+// mean the score lies on. Expected values from python3's
+// statistics.NormalDist: the 0.01 grid point next to 0 from the deviate.
+TEST_F(FrequencyTable, NormalizedZIsTheDeviateOfTheRankOnEitherSideOfTheMiddle) {
+    const std::pair<int, double> cases[] = {
+        {40, -0.25},  // inv_cdf(0.40) = -0.2533
+        {60, 0.25},   // 0.2533
+        {46, -0.10},  // -0.1004
+        {54, 0.10},   // 0.1004
+        {49, -0.02},  // -0.0251
+        {51, 0.02},   // 0.0251
+        {50, 0.00},   // no step at all
+        {1, -2.32},   // -2.3263
+        {99, 2.32},   // 2.3263
+    };
+    for (const auto& [rank, expected] : cases)
+        EXPECT_NEAR(expected, NormalizedZ(rank), 1e-9) << rank;
+}
+
+// Scores 0, 3, 3, 4, 4: mean 2.8, so score 3 lies above it (z 0.14) with
+// percentile rank 40; its Zn is the deviate of 0.40, -0.25, not -0.01.
+TEST_F(FrequencyTable, ScoreAboveTheMeanWithRankBelowTheMiddle) {
+    SetScores({0, 3, 3, 4, 4});
+    ar().test_mean = 2.8;
+    ar().test_sd = std::sqrt(2.16);  // variance (0 + 9 + 9 + 16 + 16) / 5 - 2.8^2
+    ReportLines out;
+    WriteExamineeAnalysis({"<quick examinee pane>"}, out);
+    ASSERT_GE(out.size(), 18u);
+    // Score 0: z = -2.8 / 1.4697 = -1.91, PR 10, stanine 2, Zn of 0.10 is -1.28.
+    EXPECT_EQ("   0   -1.91     1   0.200     1    20.00       10         2        -1.28", out[15]);
+    // Score 3: z = 0.2 / 1.4697 = 0.14, PR (1 + 1) x 100 / 5 = 40, stanine 5.
+    EXPECT_EQ("   3    0.14     2   0.400     3    60.00       40         5        -0.25", out[16]);
+    // Score 4: z = 1.2 / 1.4697 = 0.82, PR (1 + 3) x 100 / 5 = 80, stanine 7,
+    // Zn of 0.80 is 0.84 (inv_cdf 0.8416).
+    EXPECT_EQ("   4    0.82     2   0.400     5   100.00       80         7         0.84", out[17]);
 }
 
 // The lines of the frequency table section.

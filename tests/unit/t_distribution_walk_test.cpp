@@ -51,8 +51,8 @@ TEST(TDistributionWalk, TargetsOutsideZeroToOneAreRefused) {
         EXPECT_THROW(FirstPointReaching(WalkSide::Up, p), AnalysisError) << p;
         EXPECT_THROW(FirstPointReaching(WalkSide::Down, p), AnalysisError) << p;
     }
-    EXPECT_THROW(NormalizedZ(101, 1.0), AnalysisError);
-    EXPECT_THROW(NormalizedZ(-1, -1.0), AnalysisError);
+    EXPECT_THROW(NormalizedZ(101), AnalysisError);
+    EXPECT_THROW(NormalizedZ(-1), AnalysisError);
 }
 
 // Both searches read the same kept points: the answers do not depend on which
@@ -60,17 +60,16 @@ TEST(TDistributionWalk, TargetsOutsideZeroToOneAreRefused) {
 TEST(TDistributionWalk, DeviatesAndNormalizedZShareTheGridInEitherOrder) {
     struct Normalized {
         int rank;
-        double z, expected;
+        double expected;
     };
-    const Normalized normalized[] = {
-        {1, -1.0, -2.32}, {99, 1.0, 2.32}, {25, -1.0, -0.67}, {75, 1.0, 0.67}};
+    const Normalized normalized[] = {{1, -2.32}, {99, 2.32}, {25, -0.67}, {75, 0.67}};
     struct Deviate {
         double p, z;
     };
     const Deviate deviates[] = {{0.01, -2.3268}, {0.99, 2.3268}, {0.25, -0.6746}, {0.75, 0.6746}};
     const auto check_normalized = [&] {
         for (const Normalized& c : normalized)
-            EXPECT_NEAR(NormalizedZ(c.rank, c.z), c.expected, 1e-9) << "rank " << c.rank;
+            EXPECT_NEAR(NormalizedZ(c.rank), c.expected, 1e-9) << "rank " << c.rank;
     };
     const auto check_deviates = [&] {
         for (const Deviate& c : deviates)
