@@ -33,14 +33,14 @@ void LoadLargestDataSet() {
         d.item_num_options[j] = 5;
         d.item_included[j] = 1;
         for (int s = 1; s <= kMaxAccepted; ++s) d.accepted_answers[j][s] = d.item_key[j];
-        d.items[j].number = j;
+        d.items.write(j).number = j;
         a[j] = 0.6 + 1.4 * uniform(rng);
         b[j] = normal(rng);
         c[j] = 0.1 + 0.15 * uniform(rng);
     }
     for (int e = 1; e <= N; ++e) {
-        d.examinees[e].number = e;
-        d.examinees[e].label = std::to_string(100000 + e).insert(0, 1, 'S');
+        d.examinees.write(e).number = e;
+        d.examinees.write(e).label = std::to_string(100000 + e).insert(0, 1, 'S');
         const double theta = normal(rng);
         for (int j = 1; j <= n; ++j) {
             const double p = c[j] + (1 - c[j]) / (1 + std::exp(-1.7 * a[j] * (theta - b[j])));
@@ -53,7 +53,7 @@ void LoadLargestDataSet() {
                 r = 1 + static_cast<int>(rng() % 4);
                 if (r >= d.item_key[j]) ++r;
             }
-            d.responses[e][j] = static_cast<std::int8_t>(r);
+            d.responses.write(e)[j] = static_cast<std::int8_t>(r);
         }
     }
 }

@@ -45,18 +45,18 @@ void LoadLargeDataSet() {
         d.item_num_options[j] = 5;
         d.item_included[j] = 1;
         for (int s = 1; s <= kMaxAccepted; ++s) d.accepted_answers[j][s] = d.item_key[j];
-        d.items[j].number = j;
+        d.items.write(j).number = j;
         difficulty[j] = normal(rng);
     }
     for (int e = 1; e <= N; ++e) {
-        d.examinees[e].number = e;
-        d.examinees[e].label = "E" + std::to_string(10000 + e).substr(1);
+        d.examinees.write(e).number = e;
+        d.examinees.write(e).label = "E" + std::to_string(10000 + e).substr(1);
         const double ability = normal(rng);
         for (int j = 1; j <= n; ++j) {
             const double p = 0.2 + 0.8 / (1.0 + std::exp(-1.7 * (ability - difficulty[j])));
             int response = uniform(rng) < p ? d.item_key[j] : option(rng);
             if (uniform(rng) < 0.01) response = 9;  // missing
-            d.responses[e][j] = static_cast<std::int8_t>(response);
+            d.responses.write(e)[j] = static_cast<std::int8_t>(response);
         }
     }
 }

@@ -46,7 +46,7 @@ namespace {
 void ClearExcludedItemStatistics() {
     DataSet& d = ds();
     for (int i = 1; i <= d.num_items; ++i) {
-        Item_Record& it = d.items[i];
+        Item_Record& it = d.items.write(i);
         if (it.included != 0) continue;
         Item_Record fresh;
         fresh.number = it.number;

@@ -77,7 +77,10 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
             "the same score.");
     }
 
-    for (int j = 1; j <= n; ++j) d.items[j].high_correct = d.items[j].low_correct = 0;
+    for (int j = 1; j <= n; ++j) {
+        Item_Record& item = d.items.write(j);
+        item.high_correct = item.low_correct = 0;
+    }
     // Per examinee in entry order: 1 in the upper (lower) group, else 0.
     std::vector<std::uint8_t> in_high(static_cast<std::size_t>(N), 0), in_low(in_high);
     for (int e = 1; e <= N; ++e) {
@@ -86,7 +89,7 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
         in_low[static_cast<std::size_t>(e - 1)] = s <= r.low_group_cut ? 1 : 0;
     }
     for (int j = 1; j <= n; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         const std::uint8_t* column = correct.Column(j);  // 0 or 1 per examinee
         item.high_correct = static_cast<int>(SumOfBothBits(column, in_high.data(), in_high.size()));
@@ -109,7 +112,7 @@ void ComputePointBiserials(const CorrectTable& correct) {
     const int n = d.num_items;
     const std::vector<int> x = RawScoresInEntryOrder();
     for (int j = 1; j <= n; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         // A sum of integer scores, exact in a double at every step (it stays
         // far below 2^53), so an integer sum gives the very same value.
@@ -122,7 +125,7 @@ void ComputePointBiserials(const CorrectTable& correct) {
     if (!(r.test_sd > 0.0))
         throw AnalysisError("The raw scores have no variance: point-biserials cannot be computed.");
     for (int j = 1; j <= n; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         const ext p = item.difficulty;
         if (item.difficulty == 1.0) {
@@ -152,7 +155,7 @@ void ComputeBiserials() {
     AnalysisResults& r = ar();
     const ext root_two_pi = std::sqrt(6.283185307179586477L);
     for (int j = 1; j <= d.num_items; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         const double p = item.difficulty;
         const double z = NormalDeviate(p);
@@ -179,7 +182,7 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
     const int k = d.num_included_items;
     const std::vector<int> raw = RawScoresInEntryOrder();
     for (int j = 1; j <= n; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
 
         // Sums of integers and of integer squares: exact in a double at every

@@ -20,7 +20,7 @@ void CountOptions() {
     const int N = d.num_examinees;
     const int n = d.num_items;
     for (int j = 1; j <= n; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         item.option_count.fill(0);
         item.high_option_count.fill(0);
         item.low_option_count.fill(0);
@@ -59,7 +59,7 @@ void CountOptions() {
             ++table[j * kSlots + slot_of[static_cast<std::uint8_t>(row[j])]];
     }
     for (int j : included_items) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         for (int c = 1; c <= kMaxOptionSlots; ++c) {
             const std::size_t at = static_cast<std::size_t>(j * kSlots + c);
             const int neither = by_kind[at], high = by_kind[table_size + at],
@@ -72,7 +72,7 @@ void CountOptions() {
 
     const int last = right_wrong ? 2 : kMaxOptionSlots;
     for (int j = 1; j <= n; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         for (int c = 1; c <= kMaxOptionSlots; ++c) {
             if (c > last) {

@@ -22,14 +22,14 @@ void Permute(Records& records, const std::vector<int>& order) {
     std::vector<bool> placed(static_cast<std::size_t>(m), false);
     for (int start = 0; start < m; ++start) {
         if (placed[start] || order[start] == start) continue;
-        auto held = std::move(records[start + 1]);
+        auto held = std::move(records.write(start + 1));
         int p = start;
         while (order[p] != start) {
-            records[p + 1] = std::move(records[order[p] + 1]);
+            records.write(p + 1) = std::move(records.write(order[p] + 1));
             placed[p] = true;
             p = order[p];
         }
-        records[p + 1] = std::move(held);
+        records.write(p + 1) = std::move(held);
         placed[p] = true;
     }
 }
@@ -104,7 +104,7 @@ void SortItems(int mode) {
         Permute(d.items, SelectionSortOrder(keys));
     }
     for (int p = 1; p <= n; ++p) {
-        Item_Record& r = d.items[p];
+        Item_Record& r = d.items.write(p);
         r.included = d.item_included[r.number];
         r.key = d.item_key[r.number];
         r.num_options = d.item_num_options[r.number];

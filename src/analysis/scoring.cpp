@@ -249,7 +249,7 @@ void ScoreExaminees(const CorrectTable& correct) {
         return static_cast<int>(bytes[e % 8]);
     };
     for (int e = 1; e <= N; ++e) {
-        Case_Record& c = d.examinees[e];
+        Case_Record& c = d.examinees.write(e);
         const std::size_t i = static_cast<std::size_t>(e - 1);
         c.first_half_score = counter(first, i);
         c.second_half_score = counter(second, i);
@@ -261,7 +261,7 @@ void ScoreExaminees(const CorrectTable& correct) {
     }
     const bool grading = d.grades_pass_fail || d.grades_five || d.grades_twelve;
     for (int e = 1; e <= N; ++e) {
-        Case_Record& c = d.examinees[e];
+        Case_Record& c = d.examinees.write(e);
         c.grade = GradeOfPercentage(c.percent_score);
         if (!grading) continue;
         const int slot = GradeSlot(d, c.grade);

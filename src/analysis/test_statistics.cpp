@@ -84,9 +84,9 @@ void ComputeItemDifficulty(const CorrectTable& correct) {
     const int N = d.num_examinees;
     const int n = d.num_items;
     const int k = d.num_included_items;
-    for (int j = 1; j <= n; ++j) d.items[j].num_correct = 0;
+    for (int j = 1; j <= n; ++j) d.items.write(j).num_correct = 0;
     for (int j = 1; j <= n; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         const std::uint8_t* column = correct.Column(j);
         const int count = static_cast<int>(SumOfBits(column, static_cast<std::size_t>(N)));
@@ -167,7 +167,7 @@ void ComputeConfidenceBands() {
     const double sem = r.sem;
     const bool grading = d.grades_pass_fail || d.grades_five || d.grades_twelve;
     for (int e = 1; e <= d.num_examinees; ++e) {
-        Case_Record& c = d.examinees[e];
+        Case_Record& c = d.examinees.write(e);
         const ext x = c.raw_score;
         c.band68_upper = Clamp(Store(x + sem), 0.0, k);
         c.band68_lower = Clamp(Store(x - sem), 0.0, k);

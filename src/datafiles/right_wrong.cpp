@@ -25,7 +25,7 @@ namespace {
 
 void KeepRawCopies(DataSet& d) {
     for (int e = 1; e <= d.num_examinees; ++e) {
-        for (int j = 1; j <= d.num_items; ++j) d.saved_responses[e][j] = d.responses[e][j];
+        for (int j = 1; j <= d.num_items; ++j) d.saved_responses.write(e)[j] = d.responses[e][j];
     }
     for (int j = 1; j <= d.num_items; ++j) {
         d.saved_item_key[j] = d.item_key[j];
@@ -64,7 +64,8 @@ void ScoreInPlace(DataSet& d) {
     for (int e = 1; e <= d.num_examinees; ++e) {
         for (int j = 1; j <= d.num_items; ++j) {
             const std::int8_t raw = d.responses[e][j];
-            if (d.item_included[j] == 1) d.responses[e][j] = IsCreditedResponse(d, j, raw) ? 1 : 0;
+            if (d.item_included[j] == 1)
+                d.responses.write(e)[j] = IsCreditedResponse(d, j, raw) ? 1 : 0;
         }
     }
     for (int j = 1; j <= d.num_items; ++j) {
@@ -105,7 +106,7 @@ RawValuesOfExport ScoreRightWrongForExport(DataSet& d) {
 void PutBackRawValues(DataSet& d, const RawValuesOfExport& raw) {
     std::size_t at = 0;
     for (int e = 1; e <= raw.examinees; ++e) {
-        for (int j = 1; j <= raw.items; ++j) d.responses[e][j] = raw.responses[at++];
+        for (int j = 1; j <= raw.items; ++j) d.responses.write(e)[j] = raw.responses[at++];
     }
     for (int j = 1; j <= raw.items; ++j) {
         const auto k = static_cast<std::size_t>(j - 1);
@@ -131,7 +132,7 @@ bool CopiesBelongToData(const DataSet& d) {
 void RestoreRawData(DataSet& d) {
     d.right_wrong_data = false;
     for (int e = 1; e <= d.num_examinees; ++e) {
-        for (int j = 1; j <= d.num_items; ++j) d.responses[e][j] = d.saved_responses[e][j];
+        for (int j = 1; j <= d.num_items; ++j) d.responses.write(e)[j] = d.saved_responses[e][j];
     }
     for (int j = 1; j <= d.num_items; ++j) {
         d.item_key[j] = d.saved_item_key[j];

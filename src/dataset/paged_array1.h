@@ -10,38 +10,53 @@ namespace qex {
 // A fixed-capacity table indexed from 1 to N, like Array1, for the tables
 // sized for the largest test (a row per examinee): its rows are made a page at
 // a time when first written, so a program that holds a small test, or none,
-// never touches the memory of the rows it does not use. A row never written
-// reads as a value-initialised T, as it would in a table made whole. Rows
-// never move once made: a reference to a row stays valid while other rows are
-// made. Every index is checked, as in Array1.
+// never touches the memory of the rows it does not use. Reading and writing
+// are apart: operator[] only reads and never makes a row, even on a table
+// that is not const, and write(i) is the one way to a row that may change,
+// making its page when it is not made yet. A row never written reads as a
+// value-initialised T, as it would in a table made whole. Rows never move once
+// made: a reference to a row stays valid while other rows are made. Every
+// index is checked, as in Array1.
+//
+// A row not made yet reads as one blank row shared by every table of this
+// row type: a reference read from it stays blank after the row is written
+// (read the row again after writing it) and is never written through.
 template <typename T, std::size_t N, std::size_t RowsPerPage = 64>
 class PagedArray1 {
 public:
     static constexpr std::size_t capacity = N;
 
     PagedArray1() = default;
-    PagedArray1(const PagedArray1& other) { CopyFrom(other); }
-    PagedArray1& operator=(const PagedArray1& other) {
-        if (this != &other) {
-            clear();
-            CopyFrom(other);
+    PagedArray1(const PagedArray1& other) {
+        for (std::size_t p = 0; p < kPages; ++p) {
+            if (!other.pages_[p]) continue;
+            pages_[p] = std::make_unique<T[]>(RowsPerPage);
+            for (std::size_t r = 0; r < RowsPerPage; ++r) pages_[p][r] = other.pages_[p][r];
         }
+    }
+    // The copy is made whole before anything of this table changes: a copy
+    // that fails half-way (no memory for a page) leaves the table as it was.
+    PagedArray1& operator=(const PagedArray1& other) {
+        PagedArray1 copy(other);
+        swap(copy);
         return *this;
     }
     PagedArray1(PagedArray1&&) noexcept = default;
     PagedArray1& operator=(PagedArray1&&) noexcept = default;
     ~PagedArray1() = default;
 
-    T& operator[](std::ptrdiff_t i) {
-        const std::size_t at = checked(i);
-        std::unique_ptr<T[]>& page = pages_[at / RowsPerPage];
-        if (!page) page = std::make_unique<T[]>(RowsPerPage);
-        return page[at % RowsPerPage];
-    }
+    void swap(PagedArray1& other) noexcept { pages_.swap(other.pages_); }
+
     const T& operator[](std::ptrdiff_t i) const {
         const std::size_t at = checked(i);
         const std::unique_ptr<T[]>& page = pages_[at / RowsPerPage];
         if (!page) return Blank();
+        return page[at % RowsPerPage];
+    }
+    T& write(std::ptrdiff_t i) {
+        const std::size_t at = checked(i);
+        std::unique_ptr<T[]>& page = pages_[at / RowsPerPage];
+        if (!page) page = std::make_unique<T[]>(RowsPerPage);
         return page[at % RowsPerPage];
     }
 
@@ -70,14 +85,6 @@ private:
         static const T blank{};
         return blank;
     }
-    void CopyFrom(const PagedArray1& other) {
-        for (std::size_t p = 0; p < kPages; ++p) {
-            if (!other.pages_[p]) continue;
-            pages_[p] = std::make_unique<T[]>(RowsPerPage);
-            for (std::size_t r = 0; r < RowsPerPage; ++r) pages_[p][r] = other.pages_[p][r];
-        }
-    }
-
     std::array<std::unique_ptr<T[]>, kPages> pages_{};
 };
 

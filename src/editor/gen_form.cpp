@@ -177,7 +177,7 @@ void TGenForm::btn_generateClick() {
         for (int e = 1; e <= d.num_examinees; ++e) {
             const std::string& line = t.response_lines[static_cast<std::size_t>(e - 1)];
             for (int i = 1; i <= d.num_items; ++i) {
-                d.responses[e][i] =
+                d.responses.write(e)[i] =
                     static_cast<std::int8_t>(line[static_cast<std::size_t>(i - 1)] - '0');
             }
         }

@@ -64,8 +64,8 @@ public:
         if (!Keys()) return;
         if (!OptionCounts()) return;
         if (!DataLines()) return;
-        for (int e = 1; e <= d_.num_examinees; ++e) d_.examinees[e].number = e;
-        for (int i = 1; i <= d_.num_items; ++i) d_.items[i].number = i;
+        for (int e = 1; e <= d_.num_examinees; ++e) d_.examinees.write(e).number = e;
+        for (int i = 1; i <= d_.num_items; ++i) d_.items.write(i).number = i;
         if (!RightWrongOptions()) return;
         if (CurrentEdition().old_validation_texts) ResponsesWithinOptions();
     }
@@ -210,8 +210,8 @@ private:
         const int N = d_.num_examinees;
         const int L = d_.label_length;
         for (int e = 1; e <= N; ++e) {
-            d_.examinees[e].label.clear();
-            std::ranges::fill(d_.responses[e].first(n), std::int8_t{0});
+            d_.examinees.write(e).label.clear();
+            std::ranges::fill(d_.responses.write(e).first(n), std::int8_t{0});
         }
         const auto& lines = f_.MemoData.Lines();
         std::size_t count = lines.size();
@@ -230,8 +230,8 @@ private:
             // The label is the first L characters, however many bytes they take;
             // the responses are the characters after it, each an ASCII digit.
             const auto [label, responses] = utf8::SplitAt(line, static_cast<std::size_t>(L));
-            d_.examinees[e].label = std::string(label);
-            const std::span<std::int8_t> row = d_.responses[e].first(n);
+            d_.examinees.write(e).label = std::string(label);
+            const std::span<std::int8_t> row = d_.responses.write(e).first(n);
             // Digits are taken up to the first character that is none (a
             // line too short ends in one), as far as the row is then filled.
             const std::size_t have = std::min(row.size(), responses.size());

@@ -100,7 +100,7 @@ void LoadScores(const std::vector<std::string>& labels, const std::vector<int>& 
     t.labels = labels;
     testing::LoadTestData(t);
     for (std::size_t e = 0; e < scores.size(); ++e)
-        ds().examinees[static_cast<int>(e) + 1].raw_score = scores[e];
+        ds().examinees.write(static_cast<int>(e) + 1).raw_score = scores[e];
 }
 
 TEST(AnalysisRecordSorts, ScoreSortTieOrders) {
@@ -139,7 +139,7 @@ TEST(AnalysisRecordSorts, PointBiserialMarkSortsLast) {
     testing::LoadTestData(testing::DataWithScores({1, 2}, 4));
     DataSet& d = ds();
     const double pbis[] = {9.0, 0.3, 9.0, -0.1};
-    for (int j = 1; j <= 4; ++j) d.items[j].point_biserial = pbis[j - 1];
+    for (int j = 1; j <= 4; ++j) d.items.write(j).point_biserial = pbis[j - 1];
     SortItems(4);
     std::vector<int> numbers;
     for (int j = 1; j <= 4; ++j) numbers.push_back(d.items[j].number);
@@ -151,8 +151,8 @@ TEST(AnalysisRecordSorts, PointBiserialMarkSortsLast) {
 TEST(AnalysisRecordSorts, SortItemsRefreshesFromTheDataSetInAnyMode) {
     testing::LoadTestData(testing::DataWithScores({1, 2}, 3));
     DataSet& d = ds();
-    d.items[1].number = 3;
-    d.items[3].number = 1;
+    d.items.write(1).number = 3;
+    d.items.write(3).number = 1;
     d.item_included[1] = 0;
     d.item_key[1] = 9;
     d.item_num_options[1] = 2;

@@ -405,7 +405,7 @@ TEST(AnalysisGrades, CountsAndCutOffsReadFromTheDialogTexts) {
 
 TEST(AnalysisGrades, NoCategoriesLeavesGradesEmptyAndBandGradesAlone) {
     LoadWorkedExample();
-    ds().examinees[1].band68_lower_grade = "X ";
+    ds().examinees.write(1).band68_lower_grade = "X ";
     Analyze();
     for (int e = 1; e <= 4; ++e) EXPECT_EQ(ds().examinees[e].grade, "");
     for (int s = 1; s <= 12; ++s) EXPECT_EQ(ar().grade_counts[s], 0);
@@ -516,7 +516,7 @@ TEST(AnalysisOptionCounts, WholeGroupAndGroupsWithMissingAndZeroResponses) {
     t.key = "111";
     t.rows = {"111", "113", "190", "290", "111"};
     LoadTestData(t);
-    ds().responses[3][3] = 2;
+    ds().responses.write(3)[3] = 2;
     Analyze();
     ASSERT_EQ(ar().high_group_cut, 3);
     ASSERT_EQ(ar().low_group_cut, 0);

@@ -38,14 +38,14 @@ inline void LoadTestData(const TestData& t) {
         d.item_included[j] = included ? 1 : 0;
         if (included) ++d.num_included_items;
         for (int s = 1; s <= kMaxAccepted; ++s) d.accepted_answers[j][s] = d.item_key[j];
-        d.items[j].number = j;
+        d.items.write(j).number = j;
     }
     for (int e = 1; e <= N; ++e) {
-        d.examinees[e].number = e;
-        d.examinees[e].label =
+        d.examinees.write(e).number = e;
+        d.examinees.write(e).label =
             t.labels.empty() ? "E" + std::to_string(e) : t.labels[static_cast<std::size_t>(e - 1)];
         for (int j = 1; j <= n; ++j)
-            d.responses[e][j] =
+            d.responses.write(e)[j] =
                 static_cast<std::int8_t>(t.rows[static_cast<std::size_t>(e - 1)][j - 1] - '0');
     }
 }

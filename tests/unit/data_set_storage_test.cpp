@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,31 +25,37 @@ struct Row {
 
 TEST(PagedArray1, RowsReadEmptyUntilWrittenAndStayWhereTheyAre) {
     PagedArray1<Row, 100, 8> table;
-    const PagedArray1<Row, 100, 8>& read_only = table;
-    // Reading never makes a row; every index from 0 to the capacity reads empty.
-    for (int i : {0, 1, 7, 8, 99, 100}) {
-        EXPECT_EQ(0, read_only[i].number) << i;
-        EXPECT_EQ("", read_only[i].label) << i;
+    // Reading never makes a row, on a table that may be written too: every
+    // index from 0 to the capacity reads empty.
+    for (int i = 0; i <= 100; ++i) {
+        EXPECT_EQ(0, table[i].number) << i;
+        EXPECT_EQ("", table[i].label) << i;
     }
     EXPECT_EQ(0u, table.rows_made());
 
     // Writing row 9 makes its page (rows 8..15) only.
-    Row& nine = table[9];
+    const Row& blank_nine = table[9];
+    Row& nine = table.write(9);
     nine = {9, "nine"};
     EXPECT_EQ(8u, table.rows_made());
-    EXPECT_EQ(0, read_only[8].number);
-    EXPECT_EQ(0, read_only[16].number);
+    EXPECT_EQ(0, table[8].number);
+    EXPECT_EQ(0, table[16].number);
+    EXPECT_EQ(&nine, &table[9]);
+    // What was read of the row before it was made stays the blank row.
+    EXPECT_EQ(0, blank_nine.number);
+    EXPECT_EQ(&blank_nine, &table[50]);
 
     // Rows made later elsewhere do not move it.
-    for (int i = 1; i <= 100; ++i) table[i].number += 1000;
+    for (int i = 1; i <= 100; ++i) table.write(i).number += 1000;
     EXPECT_EQ(&nine, &table[9]);
+    EXPECT_EQ(&nine, &table.write(9));
     EXPECT_EQ(1009, nine.number);
     EXPECT_EQ("nine", nine.label);
     EXPECT_EQ(13u * 8u, table.rows_made());  // rows 0..103, in 13 pages of 8
 
     // A copy is a table of its own.
     PagedArray1<Row, 100, 8> copy = table;
-    copy[9].label = "changed";
+    copy.write(9).label = "changed";
     EXPECT_EQ("nine", table[9].label);
     EXPECT_EQ(1009, copy[9].number);
     EXPECT_EQ(1000, copy[100].number);
@@ -56,21 +63,62 @@ TEST(PagedArray1, RowsReadEmptyUntilWrittenAndStayWhereTheyAre) {
     // Clearing empties every row and gives every page back.
     table.clear();
     EXPECT_EQ(0u, table.rows_made());
-    EXPECT_EQ(0, read_only[9].number);
-    EXPECT_EQ("", read_only[9].label);
+    EXPECT_EQ(0, table[9].number);
+    EXPECT_EQ("", table[9].label);
     EXPECT_EQ("changed", copy[9].label);
+
+    // Assigning a table replaces every row: those the other has not made
+    // read empty again and are not made.
+    PagedArray1<Row, 100, 8> other;
+    other.write(20) = {20, "twenty"};
+    copy = other;
+    EXPECT_EQ(8u, copy.rows_made());
+    EXPECT_EQ("twenty", copy[20].label);
+    EXPECT_EQ(0, copy[9].number);
+    copy = copy;
+    EXPECT_EQ("twenty", copy[20].label);
+}
+
+// A row type whose copies fail once a budget is spent, as a page would when
+// memory runs out half-way through copying a table.
+struct Fragile {
+    static inline int copies_left = -1;  // -1: no limit
+    int value = 0;
+    Fragile() = default;
+    Fragile(const Fragile& o) = default;
+    Fragile& operator=(const Fragile& o) {
+        if (copies_left == 0) throw std::bad_alloc();
+        if (copies_left > 0) --copies_left;
+        value = o.value;
+        return *this;
+    }
+};
+
+TEST(PagedArray1, AnAssignmentThatFailsHalfWayLeavesTheTableAsItWas) {
+    PagedArray1<Fragile, 20, 4> target, source;
+    target.write(1).value = 1;
+    target.write(18).value = 18;
+    for (int i = 1; i <= 20; ++i) source.write(i).value = 100 + i;
+    Fragile::copies_left = 10;  // fewer than the 24 rows of the source's pages
+    EXPECT_THROW(target = source, std::bad_alloc);
+    Fragile::copies_left = -1;
+    EXPECT_EQ(8u, target.rows_made());
+    EXPECT_EQ(1, target[1].value);
+    EXPECT_EQ(18, target[18].value);
+    EXPECT_EQ(0, target[2].value);
+    target = source;
+    EXPECT_EQ(120, target[20].value);
 }
 
 TEST(PagedArray1, IndexesOutsideTheCapacityThrowWithoutMakingRows) {
     PagedArray1<std::int8_t, 10, 4> table;
-    const auto& read_only = table;
     for (int i : {-1, 11, 1 << 20}) {
         EXPECT_THROW(table[i], std::out_of_range) << i;
-        EXPECT_THROW(read_only[i], std::out_of_range) << i;
+        EXPECT_THROW(table.write(i), std::out_of_range) << i;
     }
     EXPECT_EQ(0u, table.rows_made());
-    EXPECT_NO_THROW(table[10] = 5);
-    EXPECT_EQ(5, read_only[10]);
+    EXPECT_NO_THROW(table.write(10) = 5);
+    EXPECT_EQ(5, table[10]);
 }
 
 TEST(Array1, TheFirstItemsAreElementsOneOnAndNoMoreThanItHolds) {
@@ -128,11 +176,17 @@ class DataSetStorage : public testing_support::ProgramInScratchFolder {};
 TEST_F(DataSetStorage, StartUpMakesNoRowsAndAnalysisOnlyTheRowsOfItsData) {
     // Started with every window: nothing is held, nothing is made.
     EXPECT_EQ((RowsMade{0, 0, 0, 0}), RowsMadeNow());
-    const DataSet& d = ds();
-    EXPECT_EQ("", d.examinees[kMaxExaminees].label);
-    EXPECT_EQ(0, d.examinees[1].raw_score);
-    EXPECT_EQ(0, d.responses[kMaxExaminees][kMaxItems]);
-    EXPECT_EQ(0, d.items[kMaxItems].num_options);
+    // Reading every row of every table, as a loop up to the capacity would,
+    // makes none either.
+    DataSet& d = ds();
+    long long sum = 0;
+    for (int e = 0; e <= kMaxExaminees; ++e) {
+        sum += d.examinees[e].raw_score + static_cast<long long>(d.examinees[e].label.size());
+        sum += d.responses[e][kMaxItems] + d.saved_responses[e][1];
+    }
+    for (int i = 0; i <= kMaxItems; ++i) sum += d.items[i].num_options;
+    EXPECT_EQ(0, sum);
+    EXPECT_EQ((RowsMade{0, 0, 0, 0}), RowsMadeNow());
 
     // Four examinees and three items analysed: the first page of each table
     // the data use (examinees 0..63, items 0..7); the saved copies stay unmade.

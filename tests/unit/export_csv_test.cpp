@@ -45,9 +45,9 @@ TEST_F(Export, HeaderNamesItemsWithTwoDigitsUpToNine) {
 TEST_F(Export, RawDataOfTheAcceptedDataSetInEntryOrder) {
     FillData();
     ASSERT_TRUE(Validate());
-    ds().examinees[1].raw_score = 3;
-    ds().examinees[2].raw_score = 1;
-    ds().examinees[3].raw_score = 2;
+    ds().examinees.write(1).raw_score = 3;
+    ds().examinees.write(2).raw_score = 1;
+    ds().examinees.write(3).raw_score = 2;
     SortExamineesByScore();
     ASSERT_EQ(ds().examinees[1].label, "Person_002     ");
     Editor().MemoData.SetLines({"not what is written"});

@@ -100,7 +100,7 @@ TEST_F(StatsExports, ItemStatisticsOfIncludedItemsOnly) {
     report_test::SetItems(3);
     report_test::Exclude(2);
     DataSet& d = ds();
-    Item_Record& a = d.items[1];
+    Item_Record& a = d.items.write(1);
     a.num_correct = 12;
     a.difficulty = 0.6515;  // 0.6515 is held just below: 0.651
     a.point_biserial = -0.125;
@@ -113,7 +113,7 @@ TEST_F(StatsExports, ItemStatisticsOfIncludedItemsOnly) {
     a.mean_if_deleted = 150.1234;
     a.variance_if_deleted = 6.25;
     a.sem_if_deleted = 12.3;
-    Item_Record& c = d.items[3];
+    Item_Record& c = d.items.write(3);
     c.num_correct = 20;
     c.difficulty = 1.0;
     c.point_biserial = 9.0;  // everybody right: the mark is written as it is
@@ -140,7 +140,7 @@ TEST_F(StatsExports, RightWrongHeaderAndRows) {
     EXPECT_EQ(",Item99,Item100", RightWrongHeader(100).substr(RightWrongHeader(100).size() - 15));
 
     report_test::LoadResponses({"1203", "9910"}, "1234", 4);
-    ds().examinees[1].label = "P1   ";
+    ds().examinees.write(1).label = "P1   ";
     EXPECT_EQ((Lines{"P1   ,1,2,0,3", "E2,9,9,1,0"}), RightWrongRows());
 }
 

@@ -26,7 +26,7 @@ Lines OutputFixture(const std::string& name) {
 }
 
 void SetExaminee(int e, const std::string& label, int raw, int included, const std::string& grade) {
-    Case_Record& r = ds().examinees[e];
+    Case_Record& r = ds().examinees.write(e);
     r.label = label;
     r.raw_score = raw;
     r.percent_score = 100.0 * raw / included;
@@ -125,7 +125,7 @@ TEST_F(GradeReports, WrongAnswersSixToALine) {
     report_test::LoadResponses({"222222", "2222222"}, "1111111", 2);
     DataSet& d = ds();
     d.missing_data = "9";
-    d.responses[1][7] = 1;
+    d.responses.write(1)[7] = 1;
     SetExaminee(1, "A", 1, 7, "");
     SetExaminee(2, "B", 0, 7, "");
     d.label_length = 1;

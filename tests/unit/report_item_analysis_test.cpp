@@ -43,7 +43,7 @@ void ThreeItems() {
         {0.3, -0.125, -0.05, 0.6, 13.0, 2.25, -0.0003, 0.75, -0.2, 0.35},
     };
     for (int j = 1; j <= 3; ++j) {
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         const Values& x = v[j - 1];
         item.difficulty = x.diff;
         item.discrimination = x.disc;
@@ -162,9 +162,9 @@ TEST_F(ItemAndTestAnalysis, RangesStartAtOneAndZero) {
     SetItems(2);
     ar().kr20 = 0.5;
     for (int j = 1; j <= 2; ++j) {
-        ds().items[j].difficulty = 1.0;
-        ds().items[j].discrimination = -0.25 * j;
-        ds().items[j].point_biserial = 9.0;
+        ds().items.write(j).difficulty = 1.0;
+        ds().items.write(j).discrimination = -0.25 * j;
+        ds().items.write(j).point_biserial = 9.0;
     }
     // Every discrimination negative: the maximum stays 0.000; every
     // point-biserial the 9.0 mark: the minimum stays 1.000, the maximum 0.000.

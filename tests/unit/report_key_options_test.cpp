@@ -181,7 +181,7 @@ TEST_F(OptionsAnalysis, WorkedItemSeven) {
     DataSet& d = ds();
     d.title = "Options";
     d.item_key[7] = 3;
-    Item_Record& item = d.items[7];
+    Item_Record& item = d.items.write(7);
     item.key = 3;
     item.discrimination = 6.0 / 11 - 5.0 / 11;
     SetOptionCounts(item, 40, 11, 11, {4, 6, 18, 9, 2}, {0, 1, 6, 4, 0}, {2, 3, 5, 0, 1});
@@ -243,15 +243,15 @@ TEST_F(OptionsAnalysis, KeyNineRightWrongAndEdges) {
     // whose difference exceeds the discrimination (0.1). The section takes
     // keys and option counts from the per-item arrays.
     d.item_key[1] = 9;
-    d.items[1].discrimination = 0.1;
-    SetOptionCounts(d.items[1], 20, 5, 5, {10, 6, 4}, {4, 1, 0}, {1, 2, 1});
+    d.items.write(1).discrimination = 0.1;
+    SetOptionCounts(d.items.write(1), 20, 5, 5, {10, 6, 4}, {4, 1, 0}, {1, 2, 1});
     // Item 100 with one option; a difference just below zero prints without
     // its sign in a narrower cell.
     d.item_num_options[100] = 1;
-    d.items[100].high_option_count[1] = 3;
-    d.items[100].low_option_count[1] = 3;
-    d.items[100].high_option_proportion[1] = 0.3;
-    d.items[100].low_option_proportion[1] = 0.3004;
+    d.items.write(100).high_option_count[1] = 3;
+    d.items.write(100).low_option_count[1] = 3;
+    d.items.write(100).high_option_proportion[1] = 0.3;
+    d.items.write(100).low_option_proportion[1] = 0.3004;
     const ReportLines out = Options();
     const std::vector<std::string> blocks(out.begin() + 11, out.end());
     ExpectLines(
@@ -287,7 +287,7 @@ TEST_F(OptionsAnalysis, EqualDifferencesAreNoMark) {
     AnalysisResults& r = ar();
     r.high_group_size = 10;
     r.low_group_size = 10;
-    Item_Record& item = ds().items[1];
+    Item_Record& item = ds().items.write(1);
     item.high_correct = 5;
     item.low_correct = 2;
     item.high_proportion = 0.5;
@@ -303,8 +303,8 @@ TEST_F(OptionsAnalysis, OlderPrograms) {
     SetItems(11, 3);
     ds().title = "Old";
     SelectEdition(EditionId::QEX425);
-    SetOptionCounts(ds().items[1], 20, 5, 5, {10, 6, 4}, {4, 1, 0}, {1, 2, 1});
-    ds().items[1].discrimination = 0.6;
+    SetOptionCounts(ds().items.write(1), 20, 5, 5, {10, 6, 4}, {4, 1, 0}, {1, 2, 1});
+    ds().items.write(1).discrimination = 0.6;
     ReportLines out = Options();
     ExpectLines({"Item   Group     Option 1    Option 2    Option 3  ",
                  "---- ---------- ----------- ----------- -----------",
@@ -320,7 +320,7 @@ TEST_F(OptionsAnalysis, OlderPrograms) {
     ds().right_wrong_data = false;
 
     SelectEdition(EditionId::QEX330);
-    ds().items[1].discrimination = 0.1;  // no "#" in this program
+    ds().items.write(1).discrimination = 0.1;  // no "#" in this program
     out = Options();
     ExpectLines({"\f", "TITLE:   Old", std::string(75, '*'), "Options Analysis", kTildes,
                  "Item Frequencies and Percentages (* indicates correct answer) -- page1", kTildes,

@@ -81,7 +81,7 @@ TEST_F(QuickExamineePane, HeadingsFollowLabelLengthGradingAndBandMode) {
 // One examinee line; the record holds what the statistics would store.
 std::string LineOf(const Case_Record& c) {
     ds().num_examinees = 1;
-    ds().examinees[1] = c;
+    ds().examinees.write(1) = c;
     return QuickExamineeLines(NoTexts())[3];
 }
 
@@ -304,9 +304,9 @@ TEST_F(QuickItemPane, ItemLinesWithTheirPaddingAndStars) {
     r.high_group_size = 27;
     r.low_group_size = 27;
     DataSet& d = ds();
-    d.items[1] = ItemOf(7, 25, 0.625, -0.25, 9, 12, 0.1234, -0.0567);
-    d.items[2] = ItemOf(42, 100, 1.0, 0.0, 27, 27, 9.0, 9.0);
-    d.items[3] = ItemOf(100, 1000, 0.4, -0.0003, 0, 0, -0.0004, 0.5);
+    d.items.write(1) = ItemOf(7, 25, 0.625, -0.25, 9, 12, 0.1234, -0.0567);
+    d.items.write(2) = ItemOf(42, 100, 1.0, 0.0, 27, 27, 9.0, 9.0);
+    d.items.write(3) = ItemOf(100, 1000, 0.4, -0.0003, 0, 0, -0.0004, 0.5);
     const ReportLines lines = QuickItemLines();
     EXPECT_EQ("        Number  Item   Disc.   # Correct  # Correct    Point   Adjusted", lines[0]);
     EXPECT_EQ("Item    Correct Diff.  Index  in High Grp in Low Grp  Biserial Pt. Bis.", lines[1]);
@@ -349,7 +349,7 @@ TEST_F(QuickItemPane, ExcludedItemsSortNoteSummaryAndGroupLines) {
     // The other sort notes; with every item included no excluded-items line.
     d.sort_diff = false;
     d.item_included[3] = d.item_included[10] = 1;
-    d.items[3].included = d.items[10].included = 1;
+    d.items.write(3).included = d.items.write(10).included = 1;
     d.num_included_items = 12;
     const std::pair<bool DataSet::*, const char*> notes[] = {
         {&DataSet::sort_numb, "These results have been sorted by item number"},
@@ -393,8 +393,8 @@ TEST_F(QuickItemPane, GroupLinesKeepTheirEqualsSignInOneColumn) {
 
 TEST_F(QuickItemPane, OlderProgramsSummaryAndItemTable) {
     SetItems(1);
-    ds().items[1] = ItemOf(5, 30, 0.75, 0.5, 20, 8, 0.45, 0.3);
-    ds().items[1].kr20_if_deleted = 0.812;
+    ds().items.write(1) = ItemOf(5, 30, 0.75, 0.5, 20, 8, 0.45, 0.3);
+    ds().items.write(1).kr20_if_deleted = 0.812;
     AnalysisResults& r = ar();
     r.high_group_size = 27;
     r.low_group_size = 27;

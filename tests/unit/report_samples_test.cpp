@@ -40,16 +40,16 @@ void LoadSample(int set) {
         if (d.item_included[j] == 1) ++d.num_included_items;
         if (d.item_num_options[j] > d.max_item_options) d.max_item_options = d.item_num_options[j];
         for (int a = 1; a <= kMaxAccepted; ++a) d.accepted_answers[j][a] = d.item_key[j];
-        d.items[j] = Item_Record{};
-        d.items[j].number = j;
+        d.items.write(j) = Item_Record{};
+        d.items.write(j).number = j;
     }
     for (int e = 1; e <= s.examinees; ++e) {
         const std::string& line = s.lines[static_cast<std::size_t>(e - 1)];
-        d.examinees[e] = Case_Record{};
-        d.examinees[e].number = e;
-        d.examinees[e].label = line.substr(0, static_cast<std::size_t>(s.label_length));
+        d.examinees.write(e) = Case_Record{};
+        d.examinees.write(e).number = e;
+        d.examinees.write(e).label = line.substr(0, static_cast<std::size_t>(s.label_length));
         for (int j = 1; j <= s.items; ++j)
-            d.responses[e][j] = static_cast<std::int8_t>(
+            d.responses.write(e)[j] = static_cast<std::int8_t>(
                 line[static_cast<std::size_t>(s.label_length + j - 1)] - '0');
     }
 }

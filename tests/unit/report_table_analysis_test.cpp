@@ -103,7 +103,7 @@ void Table(int areas, int levels) {
     const double difficulty[] = {0.5, 0.25, 0.75, 1.0, 0.6, 0.2};
     const ItemClassification cells[] = {{1, 1}, {1, 1}, {1, 2}, {2, 1}, {0, 0}, {2, 2}};
     for (int j = 1; j <= 6; ++j) {
-        d.items[j].difficulty = difficulty[j - 1];
+        d.items.write(j).difficulty = difficulty[j - 1];
         d.item_classification[j] = cells[j - 1];
     }
     d.num_content_areas = areas;
@@ -186,7 +186,7 @@ TEST_F(TableAnalysis, OneDimensionOrNone) {
 
     // No table: nothing, but the items are put back into item order.
     Table(0, 0);
-    std::swap(ds().items[1], ds().items[2]);
+    std::swap(ds().items.write(1), ds().items.write(2));
     ar().item_sort_mode = 3;
     EXPECT_TRUE(Section().empty());
     EXPECT_EQ(1, ds().items[1].number);

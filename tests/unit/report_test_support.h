@@ -40,7 +40,7 @@ inline void SetScores(const std::vector<int>& scores) {
     DataSet& d = ds();
     d.num_examinees = static_cast<int>(scores.size());
     for (int e = 1; e <= d.num_examinees; ++e) {
-        Case_Record& c = d.examinees[e];
+        Case_Record& c = d.examinees.write(e);
         c = Case_Record{};
         c.number = e;
         c.label = "E" + std::to_string(e);
@@ -58,7 +58,7 @@ inline void SetItems(int n, int num_options = 5) {
         d.item_included[j] = 1;
         d.item_key[j] = 1;
         d.item_num_options[j] = static_cast<std::int8_t>(num_options);
-        Item_Record& item = d.items[j];
+        Item_Record& item = d.items.write(j);
         item = Item_Record{};
         item.number = j;
         item.included = 1;
@@ -70,7 +70,7 @@ inline void SetItems(int n, int num_options = 5) {
 inline void Exclude(int j) {
     DataSet& d = ds();
     d.item_included[j] = 0;
-    d.items[j].included = 0;
+    d.items.write(j).included = 0;
     --d.num_included_items;
 }
 
@@ -88,11 +88,11 @@ inline void LoadResponses(const std::vector<std::string>& rows, const std::strin
     }
     d.num_examinees = static_cast<int>(rows.size());
     for (int e = 1; e <= d.num_examinees; ++e) {
-        d.examinees[e] = Case_Record{};
-        d.examinees[e].number = e;
-        d.examinees[e].label = "E" + std::to_string(e);
+        d.examinees.write(e) = Case_Record{};
+        d.examinees.write(e).number = e;
+        d.examinees.write(e).label = "E" + std::to_string(e);
         for (int j = 1; j <= n; ++j)
-            d.responses[e][j] = static_cast<std::int8_t>(
+            d.responses.write(e)[j] = static_cast<std::int8_t>(
                 rows[static_cast<std::size_t>(e - 1)][static_cast<std::size_t>(j - 1)] - '0');
     }
     d.label_length = 2;
