@@ -62,4 +62,16 @@ void ApplyReportOrders();
 // Entry order and item order again (item_sort_mode 1), as the writers need.
 void RestoreEntryOrders();
 
+// Puts the records back into entry order and item order when it goes out of
+// scope, however the analysis ends: the editor's exports and validation pair
+// the examinee records with the response rows by position, so a report step
+// that fails must not leave them in a report order.
+class EntryOrderGuard {
+public:
+    EntryOrderGuard() = default;
+    EntryOrderGuard(const EntryOrderGuard&) = delete;
+    EntryOrderGuard& operator=(const EntryOrderGuard&) = delete;
+    ~EntryOrderGuard() { RestoreEntryOrders(); }
+};
+
 }  // namespace qex

@@ -24,7 +24,13 @@ ReportLines FullResultsLines(const ReportLines& quick_examinee_lines,
     return out;
 }
 
+std::function<void()>& ReportStepFault() {
+    static std::function<void()> fault;
+    return fault;
+}
+
 ReportText WriteReportText(const ReportInputs& inputs) {
+    if (ReportStepFault()) ReportStepFault()();
     ForgetReportNumbers();
     ReportText text;
     text.quick_examinees = QuickExamineeLines(inputs.cutoff_texts);

@@ -117,6 +117,7 @@ void TZelForm::btn_analyzeClick() {
         const AnalysisInputs inputs = ReadInputsFromDialogs();
         CheckDialogNumbers(inputs);
         const std::vector<AlternativeAnswerRow> alternative_rows = AlternativeRows();
+        const EntryOrderGuard entry_order;
         RunAnalysisComputation(inputs);
         ApplyReportOrders();
         ReportInputs report_inputs;
