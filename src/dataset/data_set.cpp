@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/utf8_text.h"
+#include "dataset/analysed_data.h"
 #include "dataset/edition.h"
 
 namespace qex {
@@ -24,6 +25,8 @@ void SetDataSetDefaults() {
     // The old set goes before the new one is made: two at once would hold the
     // rows of both for a moment.
     Instance().reset();
+    // Nothing of the new program state has been analysed.
+    ForgetAnalysedData();
     Instance() = std::make_unique<DataSet>();
     DataSet& d = ds();
     d.first_generation = true;

@@ -153,6 +153,10 @@ std::optional<DataFileOfResults> DataFileOfLastAnalysis() {
     return out;
 }
 
+std::shared_ptr<const DataFileCommon> AcceptedFieldsOfLastAnalysis() {
+    return Analysed().accepted;
+}
+
 void ForgetKeptDataFiles() {
     Accepted() = AcceptedFields{};
     Analysed() = AnalysedFile{};

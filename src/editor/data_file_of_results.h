@@ -12,6 +12,7 @@
 // grading scale, the group percentages, alternative answers and table of
 // specifications.
 
+#include <memory>
 #include <optional>
 
 #include "analysis/analysis_results.h"
@@ -37,6 +38,11 @@ struct DataFileOfResults {
     bool converted = false;
 };
 std::optional<DataFileOfResults> DataFileOfLastAnalysis();
+
+// The editor's data fields as accepted for the last analysis (its texts of
+// the missing-data symbol, key, options and include codes, and its data
+// lines); nothing when no analysis kept them.
+std::shared_ptr<const DataFileCommon> AcceptedFieldsOfLastAnalysis();
 
 // Start-up: nothing accepted or analysed yet.
 void ForgetKeptDataFiles();

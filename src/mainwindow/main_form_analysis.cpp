@@ -7,6 +7,7 @@
 #include "analysis/report_text.h"
 #include "analysis/scoring.h"
 #include "base/text_convert.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "editor/answer_form.h"
 #include "editor/data_file_of_results.h"
@@ -101,6 +102,8 @@ void TZelForm::btn_analyzeClick() {
     btn_view_examinee.SetEnabled(false);
     for (ui::MenuItem* m : {&File1, &Run1, &Options1, &Help1}) m->SetEnabled(false);
     try {
+        // Until this analysis has finished, no analysis is there to describe.
+        ForgetAnalysedData();
         const ui::Form* about = W().AboutForm;
         auto caption = [about](const char* name) {
             const ui::Control* c = about != nullptr ? about->Find(name) : nullptr;
@@ -130,6 +133,9 @@ void TZelForm::btn_analyzeClick() {
         RestoreEntryOrders();
         // The data file the results came from, for the copy beside them.
         KeepDataFileOfAnalysis(ar().grading);
+        // The data it scored, which the output commands describe whatever
+        // the editor accepts or validates since.
+        KeepAnalysedData(alternative_rows);
     } catch (const std::exception&) {
         // A failed analysis leaves a mix of old and new results: nothing may
         // be saved or shown from it, but the window must not stay locked.

@@ -7,6 +7,7 @@
 #include "analysis/scoring.h"
 #include "datafiles/output_files.h"
 #include "datafiles/results_file.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "editor/answer_form.h"
 #include "editor/grade_form.h"
@@ -29,14 +30,18 @@ GradeReportInputs ReadReportInputs() {
     GradeReportInputs in;
     in.scale = ar().grading;
     in.cutoff_texts = ar().grading.cutoff_texts;
-    // Listed as the reports credit the answers: each item coded A with its own.
-    in.alternative_rows = AlternativeRowsOfDataSet();
+    // Listed as the analysis credited the answers: each item coded A with its
+    // own, whatever the answer grid holds since.
+    in.alternative_rows =
+        HasAnalysedData() ? AnalysedAlternativeRows() : AlternativeRowsOfDataSet();
     return in;
 }
 
 }  // namespace
 
 void TZelForm::SaveGradeReports1Click() {
+    // The examinees, key, responses and scores of the last analysis.
+    const AnalysedDataInPlace analysed;
     if (ds().num_examinees > kMaxSavedReports) {
         ui::ShowMessage("Number of Cases must be 500 or less to Save Grade Reports");
         return;
@@ -67,14 +72,19 @@ void TZelForm::SaveGradeReports1Click() {
 void TZelForm::ViewGradeReports1Click() {
     TReportForm* form = W().ReportForm;
     if (form == nullptr) return;
-    if (ds().num_examinees > kMaxViewedReports) {
-        ui::ShowMessage("Number of Cases must 200 or less to View Grade Reports");
-        return;
+    {
+        // The examinees, key, responses and scores of the last analysis; the
+        // data set has its own back while the window is shown.
+        const AnalysedDataInPlace analysed;
+        if (ds().num_examinees > kMaxViewedReports) {
+            ui::ShowMessage("Number of Cases must 200 or less to View Grade Reports");
+            return;
+        }
+        CheckOutputCounts();
+        RestoreEntryOrders();
+        form->report_box.Clear();
+        form->report_box.SetLines(ViewedGradeReportLines(ReadReportInputs()));
     }
-    CheckOutputCounts();
-    RestoreEntryOrders();
-    form->report_box.Clear();
-    form->report_box.SetLines(ViewedGradeReportLines(ReadReportInputs()));
     form->ShowModal();
 }
 

@@ -1,3 +1,4 @@
+#include "analysis/analysis_results.h"
 #include "dataset/data_set.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
@@ -11,10 +12,13 @@ void TZelForm::btn_view_examineeClick() {
     // the focus then stays where it is and the (empty) results still show.
     SetFocus(btn_saveresults);
     TResultsForm& r = *W().ResultsForm;
-    r.btn_grades.SetEnabled(!ds().grades_none);
+    // A chart of grades when the results shown were graded.
+    r.btn_grades.SetEnabled(!ar().grading.none);
     r.ShowModal();
 }
 
-void TZelForm::SpearmanBrownProphecy1Click() { W().SpearmanForm->Open(); }
+void TZelForm::SpearmanBrownProphecy1Click() {
+    W().SpearmanForm->Open();
+}
 
 }  // namespace qex

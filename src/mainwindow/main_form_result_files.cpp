@@ -13,6 +13,7 @@
 #include "base/file_writer.h"
 #include "datafiles/output_files.h"
 #include "datafiles/results_file.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "editor/data_file_of_results.h"
 #include "editor/edit_form_files.h"
@@ -63,6 +64,8 @@ bool OrdinaryFileHoldsOther(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 void TZelForm::btn_saveresultsClick() {
+    // The title, comments and records of the analysis the results are of.
+    const AnalysedDataInPlace analysed_data;
     DataSet& d = ds();
     CheckOutputCounts();
     RestoreEntryOrders();

@@ -7,6 +7,7 @@
 #include "analysis/numerics.h"
 #include "base/number_format.h"
 #include "chart/bar_series.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "mainwindow/graph_form.h"
@@ -93,6 +94,8 @@ namespace {
 
 // The raw scores of the examinees of the last analysis, in any order.
 std::vector<int> RawScores() {
+    // Those it scored, whatever the editor has accepted since.
+    const AnalysedDataInPlace analysed;
     const DataSet& d = ds();
     const int n = std::clamp(d.num_examinees, 0, static_cast<int>(decltype(d.examinees)::capacity));
     std::vector<int> scores;
@@ -209,10 +212,12 @@ void TResultsForm::btn_barClick() {
 }
 
 void TResultsForm::btn_gradesClick() {
-    const DataSet& d = ds();
+    // The categories of the scale the counts were made with, whatever the
+    // grading options say since.
+    const GradingScale& scale = ar().grading;
     const std::vector<int> counts(ar().grade_counts.begin(), ar().grade_counts.end());
     DrawChart("Bar Chart for Letter Grades", true, 70,
-              GradeBars(d.grades_pass_fail, d.grades_five, d.grades_twelve, counts));
+              GradeBars(scale.pass_fail, scale.five, scale.twelve, counts));
 }
 
 }  // namespace qex

@@ -75,6 +75,22 @@ std::string ReadFile(const fs::path& p, bool& ok) {
     return ss.str();
 }
 
+// The lines of a text file: ended by LF or CR LF; a last line without an end
+// counts too.
+std::vector<std::string> FileLines(const std::string& content) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
 class Runner {
 public:
     Runner(std::istream& script, std::string label, fs::path base, std::ostream& out,
@@ -462,6 +478,22 @@ private:
             Expect(index, f.Shown() == (what == "shown"), what, f.Shown() ? "shown" : "not-shown");
         } else if (what == "file") {
             Expect(index, fs::exists(Resolve(args)), "file " + args, "no such file");
+        } else if (what == "memo-file") {
+            std::string name, path;
+            Split(args, name, path);
+            auto& m = As<ui::Memo>(index, FindControl(index, name), Kind::Memo);
+            bool ok = false;
+            const std::string content = ReadFile(Resolve(path), ok);
+            if (!ok) Fail(index, "cannot read " + path);
+            const std::vector<std::string> want = FileLines(content);
+            const auto& got = m.Lines();
+            for (std::size_t i = 0; i < want.size() && i < got.size(); ++i) {
+                Expect(index, got[i] == want[i],
+                       "line " + std::to_string(i + 1) + " \"" + want[i] + "\"",
+                       "\"" + got[i] + "\"");
+            }
+            Expect(index, got.size() == want.size(), std::to_string(want.size()) + " lines",
+                   std::to_string(got.size()));
         } else if (what == "same-file") {
             std::string a, b;
             Split(args, a, b);

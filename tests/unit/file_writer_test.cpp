@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "datafiles/output_files.h"
+#include "dataset/analysed_data.h"
 #include "editor/answer_form.h"
 #include "editor/grade_form.h"
 #include "faulty_file_operations.h"
@@ -345,6 +346,7 @@ TEST_F(WritingCommands, AFileThatCannotBeMadeReplacesNothing) {
     AnalyseQuiz();
     WriteFile(Path("g.rpt"), Old());
     ds().missing_data = "x";  // no number: the individual tables need it
+    KeepAnalysedData({});     // as the analysis had read it
     backend.AnswerSave(Path("g.rpt"));
     Run([&] { Main().SaveGradeReports1Click(); });
     ASSERT_EQ(1u, backend.TakeMessages().size());
@@ -356,6 +358,7 @@ TEST_F(WritingCommands, AFileThatCannotBeMadeReplacesNothing) {
     ASSERT_NE(nullptr, grid);
     grid->SetCell(0, 0, "3");
     grid->SetCell(2, 0, "abc");
+    KeepAnalysedData(AlternativeRowsOfDataSet());  // as if the analysis had listed it
     Run([&] {
         Main().SetALTfileOK1Click();
         Main().SaveAltfile1Click();

@@ -3,6 +3,7 @@
 // reports' limits and dialogs, the item statistics, 0/1 and ALT exports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "analysis/record_sorts.h"
 #include "datafiles/output_files.h"
 #include "datafiles/qex330_file.h"
+#include "dataset/analysed_data.h"
 #include "import_export_support.h"
 #include "mainwindow/report_form.h"
 #include "mainwindow/results_form.h"
@@ -189,16 +191,23 @@ TEST_F(OutputCommands, QuickFilesGoBesideTheResultsAndReplaceOldOnes) {
 TEST_F(OutputCommands, CancelledSaveWritesNothingButLeavesTheBaseOrders) {
     AnalyseQuiz();
     Main().txt_results_name.SetText("kept");
-    SortExamineesByScore();
-    SortItems(2);
-    ASSERT_NE(1, ds().examinees[1].number);
+    {
+        // The records of the analysis, which the outputs read, out of order.
+        const AnalysedDataInPlace analysed;
+        SortExamineesByScore();
+        SortItems(2);
+        ASSERT_NE(1, ds().examinees[1].number);
+    }
     backend.AnswerSave(std::nullopt);
     Run([&] { Main().btn_saveresultsClick(); });
     EXPECT_EQ(Lines{}, backend.TakeMessages());
     EXPECT_EQ("kept", Dialogs()[0].file_name);
     EXPECT_EQ(0u, FilesHere());
-    for (int e = 1; e <= 4; ++e) EXPECT_EQ(e, ds().examinees[e].number);
-    for (int j = 1; j <= 3; ++j) EXPECT_EQ(j, ds().items[j].number);
+    {
+        const AnalysedDataInPlace analysed;
+        for (int e = 1; e <= 4; ++e) EXPECT_EQ(e, ds().examinees[e].number);
+        for (int j = 1; j <= 3; ++j) EXPECT_EQ(j, ds().items[j].number);
+    }
     EXPECT_FALSE(ds().file_saved);
     EXPECT_EQ("kept", Main().txt_zel_name.Text());
     EXPECT_FALSE(Main().rdo_edit_data.Checked());
@@ -305,23 +314,29 @@ TEST_F(OutputCommands, RightWrongDataFile) {
     EXPECT_EQ("123", Editor().txt_answer_key.Text());
     EXPECT_EQ(3, ds().responses[1][3]);
 
-    // Data declared right/wrong are written as they are and stay so.
-    Fill("2", "3", "1", "111", "222", "", {"a101", "b010"});
+    // Data declared right/wrong and analysed are written as they are and
+    // stay so.
+    Fill("4", "3", "1", "111", "222", "", {"a101", "b110", "c100", "d000"});
     Editor().DataareRightWrongData1Click();
+    ASSERT_TRUE(Validate());
+    Analyse();
     Main().txt_zel_name.SetText("UNSAVED");
     Run([&] { Main().SaveRightWrongData1Click(); });
-    EXPECT_EQ("Examinee,Item01,Item02,Item03\r\na,1,0,1\r\nb,0,1,0\r\n",
+    EXPECT_EQ("Examinee,Item01,Item02,Item03\r\na,1,0,1\r\nb,1,1,0\r\nc,1,0,0\r\nd,0,0,0\r\n",
               ReadFile(Path("data_01.txt")));
     EXPECT_TRUE(ds().right_wrong_data);
-    EXPECT_EQ((Lines{"a101", "b010"}), Editor().MemoData.Lines());
+    EXPECT_EQ((Lines{"a101", "b110", "c100", "d000"}), Editor().MemoData.Lines());
 
-    // Fields that do not validate: the validation's message and no file.
+    // The editor's fields are not read: fields that would not validate, and
+    // the data no longer declared right/wrong, change nothing in the file of
+    // the analysed data, and no message is shown.
     Editor().DataareRightWrongData1Click();
     Editor().txt_cases.SetText("x");
     Main().txt_zel_name.SetText("bad");
     Run([&] { Main().SaveRightWrongData1Click(); });
-    EXPECT_EQ(1u, backend.TakeMessages().size());
-    EXPECT_FALSE(fs::exists(Path("bad_01_data.txt")));
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_EQ(ReadFile(Path("data_01.txt")), ReadFile(Path("bad_01_data.txt")));
+    EXPECT_FALSE(ds().right_wrong_data);
 }
 
 TEST_F(OutputCommands, AltExportOnlyWhenArmedAfterTheAnalysis) {
@@ -351,8 +366,18 @@ TEST_F(OutputCommands, AltExportOnlyWhenArmedAfterTheAnalysis) {
 
 TEST_F(OutputCommands, CountsNoAnalysisAcceptedAreRefused) {
     AnalyseQuiz();
-    // An item count read from a damaged file or typed, then left with Cancel.
+    // An item count read from a damaged file or typed, then left with Cancel:
+    // the outputs describe the analysis and never read it.
     ds().num_items = 150;
+    Run([&] { Main().SaveItemFile1Click(); });
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    const std::string stats = ReadFile(Path("item_stats.txt"));
+    EXPECT_EQ(3, std::count(stats.begin(), stats.end(), '\n'));  // header, items 1 and 3
+    fs::remove(Path("item_stats.txt"));
+
+    // Without an analysis to describe, the commands that walk the records
+    // refuse such a count.
+    ForgetAnalysedData();
     backend.AnswerSave(Path("r.txt"));
     Run([&] { Main().btn_saveresultsClick(); });
     Run([&] { Main().SaveItemFile1Click(); });

@@ -41,5 +41,14 @@ TEST(ScenariosWritingFiles, RightWrongExportsKeepTheTypedLines) {
     EXPECT_EQ(RunScenarioInScratchCopy("right_wrong_exports", "exports_keep_typed_lines.scn"), "");
 }
 
+// Each output command of the main window after the editor was left without an
+// analysis describes the last analysis, as it did straight after it.
+TEST(ScenariosWritingFiles, OutputsDescribeTheLastAnalysis) {
+    for (const char* scenario :
+         {"editor_cancel.scn", "editor_ok.scn", "include_codes.scn", "alternatives_dialog.scn"}) {
+        EXPECT_EQ(RunScenarioInScratchCopy("outputs_of_the_analysis", scenario), "") << scenario;
+    }
+}
+
 }  // namespace
 }  // namespace qex
