@@ -533,6 +533,21 @@ void WriteEditorDataFile(const std::string& path, DataFileLayout layout,
     ds().grade_count = f.grade_count;
 }
 
+namespace {
+
+// Whether the bytes of a file that the program's own layout refused read
+// whole in the older 3.3.0 layout, which a separate command opens.
+bool ReadsAsOlderLayout(const std::string& bytes, const DataFileLimits& limits) {
+    try {
+        (void)ParseQex330File(bytes, limits);
+        return true;
+    } catch (const DataFileError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 void OpenDataFile(const std::string& path, DataFileLayout layout) {
     const std::string bytes = ReadDataFileBytes(path);
     DataFileLimits limits;
@@ -546,8 +561,15 @@ void OpenDataFile(const std::string& path, DataFileLayout layout) {
             PutQexFile(ParseQexFile(bytes, limits), path);
         }
     } catch (const DataFileError& ex) {
+        std::string hint;
+        if (layout == DataFileLayout::Qex && CurrentEdition().has_open_v330_command &&
+            ReadsAsOlderLayout(bytes, limits)) {
+            hint =
+                " It looks like a data file of QEX 3.3.0, which opens with Help > \"Open QEX "
+                "v3.3.0 File\" in the Data Editor.";
+        }
         throw std::runtime_error("The data file \"" + path + "\" cannot be read: " + ex.what() +
-                                 ". Nothing was loaded.");
+                                 "." + hint + " Nothing was loaded.");
     }
 }
 

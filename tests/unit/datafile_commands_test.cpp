@@ -337,6 +337,7 @@ TEST_F(DataFileCommands, DamagedFileLeavesEverythingAsItWas) {
         EXPECT_NE(std::string::npos, text.find("damaged.qex\" cannot be read: ")) << text;
         EXPECT_NE(std::string::npos, text.find(c.says)) << c.name << ": " << text;
         EXPECT_NE(std::string::npos, text.find("Nothing was loaded.")) << text;
+        EXPECT_EQ(std::string::npos, text.find("3.3.0")) << text;  // no older file
         EXPECT_EQ(Fixture("full.qex"), ds().open_path) << c.name;
         ExpectFullDataSetInWindows();
     }
@@ -420,6 +421,22 @@ TEST_F(DataFileCommands, CopyForTheResultsTakesTheGivenLabelLength) {
 
 // The 3.3.0 layout read by the newer program: two fixed levels, the group
 // dialog and alternatives untouched, the grids filled.
+// A file of the older layout met by Open (the editor's, which the main
+// window's Open runs too) is refused, and the message names the command that
+// opens it.
+TEST_F(DataFileCommands, OpenNamesTheCommandForAnOlderFile) {
+    Open(Fixture("full.qex"));
+    for (const char* name : {"v330_twelve.qex", "v330_no_table.qex", "v330_40items.qex"}) {
+        const std::string text = OpenRefused(Fixture(name));
+        EXPECT_NE(std::string::npos,
+                  text.find(". It looks like a data file of QEX 3.3.0, which opens with Help > "
+                            "\"Open QEX v3.3.0 File\" in the Data Editor. Nothing was loaded."))
+            << text;
+        EXPECT_EQ(Fixture("full.qex"), ds().open_path) << name;
+        ExpectFullDataSetInWindows();
+    }
+}
+
 TEST_F(DataFileCommands, OlderFileInTheNewerProgram) {
     TDiscForm& disc = *W().DiscForm;
     disc.txt_disc_top.SetText("31");
