@@ -27,6 +27,9 @@ TCodeForm::TCodeForm()
     : ui::Form("TCodeForm", "Help for Answer Key Codes and Include Item? Codes") {
     close_box = false;
     LayOut();
+    // Enter closes the help at once: it starts on its button, not in the pane
+    // whose text can be edited (which would take the Enter as a new line).
+    first_control = &BitBtn1;
     Memo1.read_only = true;
     Memo1.fixed_pitch = true;
     Memo2.fixed_pitch = true;

@@ -151,6 +151,11 @@ void TGradeForm::LayOut() {
         SlotLabel(slot).bounds = {x, y + 3, 60, 20};
         SlotEdit(slot).bounds = {x + 64, y, 80, 24};
     }
+    // Each column is filled in from its top grade down before the next.
+    tab_blocks.assign(2, {});
+    for (int slot = 1; slot <= kGradeSlots; ++slot) {
+        tab_blocks[slot <= 6 ? 0 : 1].push_back(&SlotEdit(slot));
+    }
     btn_read_ini.bounds = {16, 354, 150, 28};
     btn_save_ini.bounds = {176, 354, 150, 28};
     btn_defaults.bounds = {336, 354, 150, 28};

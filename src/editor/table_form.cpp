@@ -131,6 +131,8 @@ void TTableForm::LayOutOldWindow() {
     const std::array<std::array<ui::Label*, 3>, 3> headings = {{{&Label1, &Label2, &Label3},
                                                                 {&lbl_2i, &lbl_2ca, &lbl_2cs},
                                                                 {&lbl_3i, &lbl_3ca, &lbl_3cs}}};
+    // Each column of items is filled in from its top item down before the next.
+    tab_blocks.assign(3, {});
     for (int column = 0; column < 3; ++column) {
         const int x = 8 + column * 250;
         const auto& h = headings[static_cast<std::size_t>(column)];
@@ -143,6 +145,9 @@ void TTableForm::LayOutOldWindow() {
             ItemLabelEdit(k).bounds = {x, y, 60, 21};
             ItemAreaEdit(k).bounds = {x + 76, y, 50, 21};
             ItemLevelEdit(k).bounds = {x + 168, y, 50, 21};
+            for (ui::Edit* e : {&ItemLabelEdit(k), &ItemAreaEdit(k), &ItemLevelEdit(k)}) {
+                tab_blocks[static_cast<std::size_t>(column)].push_back(e);
+            }
         }
     }
 }

@@ -70,8 +70,8 @@ void TZelForm::LayOut() {
     // The INPUT frame holds the ways into the editor this program has, with
     // no empty slot where one is missing.
     int y = 20;
-    for (ui::RadioButton* r : {&rdo_enter_data, &rdo_read_file, &rdo_spss_file, &rdo_generate,
-                               &rdo_edit_data}) {
+    for (ui::RadioButton* r :
+         {&rdo_enter_data, &rdo_read_file, &rdo_spss_file, &rdo_generate, &rdo_edit_data}) {
         if (!r->Visible()) continue;
         r->bounds = {12, y, 240, 22};
         y += 25;
@@ -102,6 +102,9 @@ void TZelForm::LayOut() {
     memo_results.bounds = {8, 20, pane_width - 16, pane_height - 28};
     GroupBox4.bounds = {pane_left, 16 + pane_height, pane_width, pane_height};
     memo_items.bounds = {8, 20, pane_width - 16, pane_height - 28};
+    // The column of commands on the left is gone through before the panes.
+    tab_blocks = {{&GroupBox1, &btn_gotodata, &txt_zel_name, &btn_analyze, &btn_view_examinee,
+                   &btn_saveresults, &GroupBox2}};
 }
 
 void TZelForm::ApplyEdition() {
@@ -136,8 +139,8 @@ void TZelForm::WireHandlers() {
     btn_analyze.OnClick = [this] { btn_analyzeClick(); };
     btn_view_examinee.OnClick = [this] { btn_view_examineeClick(); };
     btn_saveresults.OnClick = [this] { btn_saveresultsClick(); };
-    for (ui::RadioButton* r : {&rdo_enter_data, &rdo_read_file, &rdo_spss_file, &rdo_generate,
-                               &rdo_edit_data}) {
+    for (ui::RadioButton* r :
+         {&rdo_enter_data, &rdo_read_file, &rdo_spss_file, &rdo_generate, &rdo_edit_data}) {
         r->OnClick = [this] { FocusGoToData(); };
     }
     txt_results_name.OnChange = [this] { txt_results_nameChange(); };
@@ -196,7 +199,9 @@ void TZelForm::WireHandlers() {
     About1.OnClick = [this] { About1Click(); };
 }
 
-void TZelForm::FocusGoToData() { SetFocus(btn_gotodata); }
+void TZelForm::FocusGoToData() {
+    SetFocus(btn_gotodata);
+}
 
 void TZelForm::ShowEditorWhilePending() {
     while (ds().editor_pending) W().EditForm->ShowModal();
@@ -208,11 +213,16 @@ void TZelForm::btn_gotodataClick() {
     btn_view_examinee.SetEnabled(false);
     Run1.SetEnabled(false);
 
-    if (rdo_edit_data.Checked()) d.editor_mode = 1;
-    else if (rdo_enter_data.Checked()) d.editor_mode = 2;
-    else if (rdo_spss_file.Checked()) d.editor_mode = 6;
-    else if (rdo_read_file.Checked()) d.editor_mode = 3;
-    else if (rdo_generate.Checked()) d.editor_mode = 4;
+    if (rdo_edit_data.Checked())
+        d.editor_mode = 1;
+    else if (rdo_enter_data.Checked())
+        d.editor_mode = 2;
+    else if (rdo_spss_file.Checked())
+        d.editor_mode = 6;
+    else if (rdo_read_file.Checked())
+        d.editor_mode = 3;
+    else if (rdo_generate.Checked())
+        d.editor_mode = 4;
     if (d.editor_mode > 1) {
         d.right_wrong_data = false;
         d.file_opened = false;
@@ -254,12 +264,20 @@ void TZelForm::CreateNewDataFile1Click() {
     btn_gotodataClick();
 }
 
-void TZelForm::SaveQEXInputFile1Click() { W().EditForm->Save1Click(); }
+void TZelForm::SaveQEXInputFile1Click() {
+    W().EditForm->Save1Click();
+}
 
-void TZelForm::Run1Click() { btn_analyzeClick(); }
+void TZelForm::Run1Click() {
+    btn_analyzeClick();
+}
 
-void TZelForm::Exit1Click() { Close(); }
+void TZelForm::Exit1Click() {
+    Close();
+}
 
-void TZelForm::txt_results_nameChange() { txt_zel_name.SetText(txt_results_name.Text()); }
+void TZelForm::txt_results_nameChange() {
+    txt_zel_name.SetText(txt_results_name.Text());
+}
 
 }  // namespace qex

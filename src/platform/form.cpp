@@ -9,7 +9,9 @@ Form::Form(std::string class_name, std::string caption)
     App().Register(this);
 }
 
-Form::~Form() { App().Unregister(this); }
+Form::~Form() {
+    App().Unregister(this);
+}
 
 void Form::SetCaption(const std::string& c) {
     if (caption_ == c) return;
@@ -17,7 +19,9 @@ void Form::SetCaption(const std::string& c) {
     Notify();
 }
 
-void Form::Register(Control* c) { controls_.push_back(c); }
+void Form::Register(Control* c) {
+    controls_.push_back(c);
+}
 
 Control* Form::Find(const std::string& name) const {
     for (Control* c : controls_) {
@@ -37,17 +41,30 @@ std::vector<MenuItem*> Form::TopMenus() const {
     return out;
 }
 
-void Form::ShowModal() { App().RunModal(*this); }
+void Form::ShowModal() {
+    App().RunModal(*this);
+}
 
-void Form::Show() { App().ShowModeless(*this); }
+void Form::Show() {
+    App().ShowModeless(*this);
+}
 
-void Form::Close() { App().CloseForm(*this); }
+void Form::Close() {
+    App().CloseForm(*this);
+}
 
 void Form::SetFocus(Control& c) {
     if (!c.Usable()) return;
-    if (focused_ == &c) return;
+    focus_requested_ = true;
+    // Told even when the control has the focus already: a front end may
+    // not have reported every move of the user's.
     focused_ = &c;
     Notify();
+}
+
+void Form::NoteFocus(Control& c) {
+    focus_requested_ = false;
+    focused_ = &c;
 }
 
 void Form::Notify() {

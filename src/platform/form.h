@@ -62,6 +62,21 @@ public:
     // Moves the keyboard focus. A disabled or hidden control cannot take it; the
     // request is then dropped, which leaves the focus where it was.
     void SetFocus(Control& c);
+    // A front end tells where the keyboard went by itself (the user moved it,
+    // or a showing started there): no request of the program's.
+    void NoteFocus(Control& c);
+    // The program has moved the focus since the front end last took note of
+    // it: the next showing starts there, not where the user left it.
+    bool FocusRequested() const { return focus_requested_; }
+    void TakeFocusRequest() { focus_requested_ = false; }
+
+    // The control each showing starts on, when the program asks for no other;
+    // unset: the window's first box a user types into (see platform/tab_order.h).
+    Control* first_control = nullptr;
+    // Groups of controls that the keyboard's order takes as one piece where
+    // they stand, each read on its own before the next: a column of rows that
+    // is to be filled in before the column beside it.
+    std::vector<std::vector<Control*>> tab_blocks;
 
     Handler OnActivate;
 
@@ -79,6 +94,7 @@ private:
     std::string caption_;
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
+    bool focus_requested_ = false;
     bool shown_ = false;
     bool modal_ = false;
     bool closing_ = false;

@@ -6,13 +6,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +33,7 @@
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/tab_order.h"
 
 namespace qex {
 
@@ -128,6 +132,152 @@ QString MenuText(const ui::MenuItem& m) {
     if (m.ParentMenu() != nullptr && !m.Shortcut().empty()) text += '\t' + ToQ(m.Shortcut());
     return text;
 }
+
+// A grid as a person works in it: its fixed cells (headings, item numbers)
+// never become current, Tab and the arrow keys go from one editable cell to
+// the next, and a cell left by Tab is not already open for editing, so that
+// the arrows that follow move between cells and not inside one.
+class GridWidget : public QTableWidget {
+public:
+    GridWidget(const ui::StringGrid& model, QWidget* parent) : QTableWidget(parent), g_(model) {
+        setTabKeyNavigation(true);
+    }
+
+    // Makes the cell current without opening it for editing.
+    void GoTo(ui::Cell cell) {
+        if (cell.col < 0 || cell.row >= rowCount() || cell.col >= columnCount()) return;
+        setCurrentCell(cell.row, cell.col);
+    }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers mods) override {
+        const ui::Cell first = ui::FirstEditableCell(g_);
+        if (first.col < 0 || first.row >= rowCount() || first.col >= columnCount()) {
+            return currentIndex();
+        }
+        const int last_col = columnCount() - 1;
+        const int last_row = rowCount() - 1;
+        const QModelIndex at = currentIndex();
+        if (!at.isValid() || at.row() < first.row || at.column() < first.col) {
+            return model()->index(first.row, first.col);
+        }
+        int row = at.row();
+        int col = at.column();
+        switch (action) {
+            case MoveNext:
+                if (col < last_col) {
+                    ++col;
+                } else if (row < last_row) {
+                    ++row;
+                    col = first.col;
+                }
+                break;
+            case MovePrevious:
+                if (col > first.col) {
+                    --col;
+                } else if (row > first.row) {
+                    --row;
+                    col = last_col;
+                }
+                break;
+            case MoveLeft:
+                col = std::max(col - 1, first.col);
+                break;
+            case MoveRight:
+                col = std::min(col + 1, last_col);
+                break;
+            case MoveUp:
+                row = std::max(row - 1, first.row);
+                break;
+            case MoveDown:
+                row = std::min(row + 1, last_row);
+                break;
+            case MoveHome:
+                col = first.col;
+                if (mods.testFlag(Qt::ControlModifier)) row = first.row;
+                break;
+            case MoveEnd:
+                col = last_col;
+                if (mods.testFlag(Qt::ControlModifier)) row = last_row;
+                break;
+            default: {
+                const QModelIndex to = QTableWidget::moveCursor(action, mods);
+                if (!to.isValid()) return at;
+                row = std::clamp(to.row(), first.row, last_row);
+                col = std::clamp(to.column(), first.col, last_col);
+                break;
+            }
+        }
+        return model()->index(row, col);
+    }
+
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        const bool next = hint == QAbstractItemDelegate::EditNextItem;
+        const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
+        QTableWidget::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
+        // Tab out of a cell being edited goes on as Tab from the grid: to the
+        // next cell, not open yet, or past the last one to the next control.
+        if (next || previous) focusNextPrevChild(next);
+    }
+
+    void focusInEvent(QFocusEvent* e) override {
+        // Tab enters the grid at its first editable cell, Shift+Tab at its last.
+        if (e->reason() == Qt::TabFocusReason) {
+            GoTo(ui::FirstEditableCell(g_));
+        } else if (e->reason() == Qt::BacktabFocusReason) {
+            GoTo(ui::LastEditableCell(g_));
+        } else if (const ui::Cell first = ui::FirstEditableCell(g_);
+                   !currentIndex().isValid() || currentIndex().row() < first.row ||
+                   currentIndex().column() < first.col) {
+            GoTo(first);
+        }
+        QTableWidget::focusInEvent(e);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        // A click on a fixed cell chooses nothing.
+        const QModelIndex at = indexAt(e->position().toPoint());
+        if (at.isValid() && (at.row() < g_.fixed_rows || at.column() < g_.fixed_cols)) {
+            setFocus(Qt::MouseFocusReason);
+            e->accept();
+            return;
+        }
+        QTableWidget::mousePressEvent(e);
+    }
+
+private:
+    const ui::StringGrid& g_;
+};
+
+// A radio button whose arrow keys move within its group (the window layer
+// unticks the others, so Qt's own grouping is off).
+class GroupRadioButton : public QRadioButton {
+public:
+    GroupRadioButton(std::function<void(bool)> move, QWidget* parent)
+        : QRadioButton(parent), move_(std::move(move)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+            switch (e->key()) {
+                case Qt::Key_Up:
+                case Qt::Key_Left:
+                    move_(false);
+                    return;
+                case Qt::Key_Down:
+                case Qt::Key_Right:
+                    move_(true);
+                    return;
+                default:
+                    break;
+            }
+        }
+        QRadioButton::keyPressEvent(e);
+    }
+
+private:
+    std::function<void(bool)> move_;
+};
 
 struct Registry {
     std::unordered_map<const ui::Form*, std::unique_ptr<FormView>> views;
@@ -240,7 +390,9 @@ void FormView::Build() {
         Place(*c, w);
         w->setEnabled(c->Enabled());
         w->setVisible(c->Visible());
+        SyncFocusPolicy(*c);
     }
+    ApplyTabOrder();
     // Rulers follow the fonts and places of the texts they count, which may
     // have been made after them.
     for (ui::Control* c : form_.Controls()) {
@@ -355,7 +507,8 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
         }
         case ui::Kind::RadioButton: {
             auto& r = static_cast<ui::RadioButton&>(c);
-            auto* w = new QRadioButton(client_);
+            auto* w = new GroupRadioButton(
+                [this, &r](bool forward) { MoveInRadioGroup(r, forward); }, client_);
             // The model unticks the others of the group and tells us.
             w->setAutoExclusive(false);
             QObject::connect(w, &QRadioButton::clicked, this,
@@ -371,7 +524,7 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
         }
         case ui::Kind::StringGrid: {
             auto& g = static_cast<ui::StringGrid&>(c);
-            auto* w = new QTableWidget(client_);
+            auto* w = new GridWidget(g, client_);
             w->horizontalHeader()->hide();
             w->verticalHeader()->hide();
             w->verticalHeader()->setMinimumSectionSize(8);
@@ -703,11 +856,20 @@ void FormView::Sync(ui::Control& c) {
     QWidget* w = WidgetOf(c);
     if (w == nullptr) return;
     w->setEnabled(c.Enabled());
+    if (w->isHidden() == c.Visible() && !order_posted_) {
+        // A control shown or hidden takes or leaves its place in the Tab order.
+        order_posted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            order_posted_ = false;
+            if (!detached_) ApplyTabOrder();
+        });
+    }
     w->setVisible(c.Visible());
     const bool was = syncing_;
     syncing_ = true;
     SyncContent(c);
     syncing_ = was;
+    SyncFocusPolicy(c);
     // Bounds are plain fields: a change shows with the control's next notice.
     Place(c, w);
     const ui::Kind k = c.GetKind();
@@ -764,9 +926,99 @@ void FormView::FocusMovedTo(QWidget* w) {
     if (!live || detached_ || syncing_) return;
     ui::Control* c = ControlOf(w);
     if (c == nullptr || c == form_.FocusedControl()) return;
-    syncing_ = true;
-    form_.SetFocus(*c);
-    syncing_ = false;
+    form_.NoteFocus(*c);
+}
+
+void FormView::PrepareShowing() {
+    if (detached_) return;
+    Flush();
+    ApplyTabOrder();
+    for (ui::Control* c : form_.Controls()) {
+        if (c->GetKind() != ui::Kind::StringGrid) continue;
+        if (auto* grid = dynamic_cast<GridWidget*>(WidgetOf(*c))) {
+            const bool was = syncing_;
+            syncing_ = true;
+            grid->GoTo(ui::FirstEditableCell(static_cast<ui::StringGrid&>(*c)));
+            syncing_ = was;
+        }
+    }
+    // Where the program moved the focus (a field a message named, the start
+    // of the editor), else where the window starts: never where the last
+    // showing left it, which is mostly the button that closed it.
+    ui::Control* start = form_.FocusedControl();
+    if (!form_.FocusRequested() || start == nullptr || !start->Usable()) {
+        start = ui::StartControl(form_);
+    }
+    form_.TakeFocusRequest();
+    if (start == nullptr) return;
+    form_.NoteFocus(*start);
+    if (QWidget* w = WidgetOf(*start); w != nullptr && focusWidget() != w) {
+        const bool was = syncing_;
+        syncing_ = true;
+        w->setFocus(Qt::OtherFocusReason);
+        syncing_ = was;
+    }
+}
+
+void FormView::ApplyTabOrder() {
+    QWidget* before = nullptr;
+    for (ui::Control* c : ui::LayoutOrder(form_)) {
+        QWidget* w = WidgetOf(*c);
+        if (w == nullptr) continue;
+        if (before != nullptr) QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
+void FormView::SyncFocusPolicy(ui::Control& c) {
+    QWidget* w = WidgetOf(c);
+    if (w == nullptr) return;
+    switch (c.GetKind()) {
+        case ui::Kind::Edit:
+            // A read-only box is passed over by Tab; a click still reaches it,
+            // to select and copy its text.
+            w->setFocusPolicy(static_cast<ui::Edit&>(c).read_only ? Qt::ClickFocus
+                                                                  : Qt::StrongFocus);
+            break;
+        case ui::Kind::RadioButton:
+            SyncRadioGroup(c.Parent());
+            break;
+        default:
+            break;
+    }
+}
+
+void FormView::SyncRadioGroup(const ui::Control* frame) {
+    const ui::RadioButton* entry = nullptr;
+    std::vector<ui::RadioButton*> group;
+    for (ui::Control* c : form_.Controls()) {
+        if (c->GetKind() != ui::Kind::RadioButton || c->Parent() != frame) continue;
+        group.push_back(static_cast<ui::RadioButton*>(c));
+    }
+    if (group.empty()) return;
+    entry = ui::GroupEntry(*group.front());
+    for (ui::RadioButton* r : group) {
+        if (QWidget* w = WidgetOf(*r)) {
+            w->setFocusPolicy(r == entry ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+}
+
+void FormView::MoveInRadioGroup(ui::RadioButton& from, bool forward) {
+    std::vector<ui::RadioButton*> group;
+    for (ui::Control* c : ui::LayoutOrder(form_)) {
+        if (c->GetKind() == ui::Kind::RadioButton && c->Parent() == from.Parent() && c->Usable()) {
+            group.push_back(static_cast<ui::RadioButton*>(c));
+        }
+    }
+    auto at = std::find(group.begin(), group.end(), &from);
+    if (at == group.end() || group.size() < 2) return;
+    const auto i = static_cast<std::size_t>(at - group.begin());
+    const std::size_t n = group.size();
+    ui::RadioButton& to = *group[forward ? (i + 1) % n : (i + n - 1) % n];
+    if (QWidget* w = WidgetOf(to)) w->setFocus(Qt::OtherFocusReason);
+    // The button is chosen as by a click; its command may move the focus on.
+    Act(to, [&to] { to.Click(); });
 }
 
 void FormView::Act(ui::Control& c, const std::function<void()>& command) {

@@ -41,6 +41,13 @@ public:
     void Flush();
     // Gives the keyboard focus to the model's focused control.
     void ApplyModelFocus();
+    // Before each showing: the Tab order of the window as laid out, every grid
+    // on its first cell a user may edit, and the focus where the program asked
+    // for it or on the control the window starts on (not where it was left).
+    void PrepareShowing();
+    // Tab goes through the controls in the order of the window's layout, and
+    // enters each radio group at one button only.
+    void ApplyTabOrder();
     // The user moved the focus to `w` inside this window.
     void FocusMovedTo(QWidget* w);
 
@@ -74,6 +81,13 @@ private:
     // Places the rulers that count the columns of `counted`.
     void PlaceRulers(const ui::Control& counted);
     void Act(ui::Control& c, const std::function<void()>& command);
+    // Which controls the Tab key stops at: not a read-only edit, and of a
+    // radio group only the button it is entered by.
+    void SyncFocusPolicy(ui::Control& c);
+    void SyncRadioGroup(const ui::Control* frame);
+    // An arrow key in a radio group selects the next button (or the one
+    // before), round the group, as it does on any desktop.
+    void MoveInRadioGroup(ui::RadioButton& from, bool forward);
 
     ui::Form& form_;
     QMenuBar* menu_bar_ = nullptr;
@@ -88,6 +102,7 @@ private:
     // The selection of each memo as the widget last showed or reported it.
     std::map<const ui::Memo*, std::pair<std::size_t, std::size_t>> shown_selection_;
     bool flush_posted_ = false;
+    bool order_posted_ = false;
     bool syncing_ = false;
     bool detached_ = false;
 };

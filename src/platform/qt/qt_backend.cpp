@@ -220,6 +220,7 @@ void QtBackend::RunModal(ui::Form& f) {
     v.setWindowModality(Qt::ApplicationModal);
     Place(v);
     v.live = true;
+    v.PrepareShowing();
     v.ApplyModelFocus();
     v.show();
     BringToFront(v);
@@ -238,6 +239,8 @@ void QtBackend::RunModal(ui::Form& f) {
 void QtBackend::ShowModeless(ui::Form& f) {
     FormView& v = ViewOf(f);
     v.Flush();
+    // A window already on the screen only comes to the front, its focus kept.
+    if (!v.isVisible()) v.PrepareShowing();
     if (v.windowModality() != Qt::NonModal) {
         v.hide();
         v.setWindowModality(Qt::NonModal);
