@@ -59,6 +59,25 @@ struct AnalysisResults {
     // Normal ordinate at each included item's difficulty, by item position.
     Array1<double, kMaxItems> item_ordinates;
 
+    // Statistics the data leave undefined; the reports show them as
+    // undefined, never as the number stored (0). One examinee, or every
+    // examinee with the same score, leaves no score variance: z scores,
+    // skewness, kurtosis, every point-biserial, KR-20, KR-21, SEM with the
+    // confidence bands and the split halves are undefined. One included item
+    // leaves KR-20, KR-21 and SEM undefined. A group share that rounds to no
+    // examinee, or a group emptied when its cut moved away from the other,
+    // leaves that group's cut score, its proportions and every discrimination
+    // index undefined.
+    bool no_score_variance = false;
+    bool kr20_undefined = false;
+    bool kr21_undefined = false;
+    bool sem_undefined = false;
+    bool split_halves_undefined = false;
+    bool high_group_empty = false;
+    bool low_group_empty = false;
+    bool mean_point_biserial_undefined = false;  // no item with a defined point-biserial
+    bool MeanDiscriminationUndefined() const { return high_group_empty || low_group_empty; }
+
     // The scale the analysis graded with: the letters of the examinee records
     // came from it, whatever the grading dialog and options show since.
     GradingScale grading;
@@ -74,9 +93,11 @@ AnalysisResults& ar();
 // Start-up values (everything zero, item_sort_mode 1); also used by tests.
 void ResetAnalysisResults();
 
-// The mark stored as point-biserial (and corrected point-biserial) of an item
-// that every examinee answered correctly: the correlation is undefined, the
-// reports print stars, and it sorts after every real value.
+// The mark stored as point-biserial (and corrected point-biserial) where the
+// correlation is undefined: an item that every examinee answered correctly,
+// every item of a test without score variance, an item whose score without it
+// has no variance. The reports print stars, the item statistics file 9.000,
+// and it sorts after every real value.
 inline constexpr double kUndefinedPointBiserial = 9.0;
 
 }  // namespace qex

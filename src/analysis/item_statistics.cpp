@@ -24,10 +24,6 @@ std::string Percent(double share) {
 }
 
 void CheckNominal(int size, int N, double share, const char* which) {
-    if (size < 1)
-        throw AnalysisError(std::string("The ") + which + " group is empty: " + Percent(share) +
-                            "% of " + std::to_string(N) + (N == 1 ? " examinee" : " examinees") +
-                            " rounds to no examinee.");
     if (size > N)
         throw AnalysisError(std::string("The ") + which + " group share of " + Percent(share) +
                             "% is more than all examinees.");
@@ -54,12 +50,17 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
     CheckNominal(nH, N, d.high_group_percent, "upper");
     CheckNominal(nL, N, d.low_group_percent, "lower");
 
-    r.high_group_cut = x[N - nH + 1];
-    r.low_group_cut = x[nL];
+    // A share that rounds to no examinee gives no group: its cut lies beyond
+    // every score, so that nobody joins it, and the other group keeps its own
+    // cut (there is nothing to move it away from).
+    r.high_group_cut = nH >= 1 ? x[N - nH + 1] : k + 1;
+    r.low_group_cut = nL >= 1 ? x[nL] : -1;
     // The groups never share an examinee: move the cuts apart.
-    while (r.low_group_cut >= r.high_group_cut) {
-        --r.low_group_cut;
-        ++r.high_group_cut;
+    if (nH >= 1 && nL >= 1) {
+        while (r.low_group_cut >= r.high_group_cut) {
+            --r.low_group_cut;
+            ++r.high_group_cut;
+        }
     }
     r.high_group_size = 0;
     r.low_group_size = 0;
@@ -67,15 +68,10 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
         if (x[e] >= r.high_group_cut) ++r.high_group_size;
         if (x[e] <= r.low_group_cut) ++r.low_group_size;
     }
-    if (r.high_group_size == 0 || r.low_group_size == 0) {
-        const bool upper = r.high_group_size == 0;
-        throw AnalysisError(
-            std::string("The ") + (upper ? "upper" : "lower") +
-            " group is empty: no examinee scores " + (upper ? "at or above " : "at or below ") +
-            std::to_string(upper ? r.high_group_cut : r.low_group_cut) +
-            ", its cut score after the two cuts were moved apart because many examinees share "
-            "the same score.");
-    }
+    // A group that no examinee reaches has no proportions, and the items no
+    // discrimination index.
+    r.high_group_empty = r.high_group_size == 0;
+    r.low_group_empty = r.low_group_size == 0;
 
     for (int j = 1; j <= n; ++j) {
         Item_Record& item = d.items.write(j);
@@ -94,11 +90,30 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
         const std::uint8_t* column = correct.Column(j);  // 0 or 1 per examinee
         item.high_correct = static_cast<int>(SumOfBothBits(column, in_high.data(), in_high.size()));
         item.low_correct = static_cast<int>(SumOfBothBits(column, in_low.data(), in_low.size()));
-        item.high_proportion = Store(ext{static_cast<ext>(item.high_correct)} / r.high_group_size);
-        item.low_proportion = Store(ext{static_cast<ext>(item.low_correct)} / r.low_group_size);
-        item.discrimination = Store(ext{item.high_proportion} - item.low_proportion);
+        item.undefined &=
+            ~(kHighProportionUndefined | kLowProportionUndefined | kDiscriminationUndefined);
+        item.high_proportion = 0.0;
+        item.low_proportion = 0.0;
+        item.discrimination = 0.0;
+        if (r.high_group_empty) {
+            item.undefined |= kHighProportionUndefined;
+        } else {
+            item.high_proportion =
+                Store(ext{static_cast<ext>(item.high_correct)} / r.high_group_size);
+        }
+        if (r.low_group_empty) {
+            item.undefined |= kLowProportionUndefined;
+        } else {
+            item.low_proportion = Store(ext{static_cast<ext>(item.low_correct)} / r.low_group_size);
+        }
+        if (r.MeanDiscriminationUndefined()) {
+            item.undefined |= kDiscriminationUndefined;
+        } else {
+            item.discrimination = Store(ext{item.high_proportion} - item.low_proportion);
+        }
     }
     r.mean_discrimination = 0.0;
+    if (r.MeanDiscriminationUndefined()) return;
     for (int j = 1; j <= n; ++j) {
         const Item_Record& item = d.items[j];
         if (item.included == 1)
@@ -122,13 +137,12 @@ void ComputePointBiserials(const CorrectTable& correct) {
         const double T = static_cast<double>(sum);
         item.mean_score_correct = item.num_correct >= 1 ? Store(ext{T} / item.num_correct) : 0.0;
     }
-    if (!(r.test_sd > 0.0))
-        throw AnalysisError("The raw scores have no variance: point-biserials cannot be computed.");
     for (int j = 1; j <= n; ++j) {
         Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         const ext p = item.difficulty;
-        if (item.difficulty == 1.0) {
+        // Without score variance no item correlates with the score.
+        if (item.difficulty == 1.0 || r.no_score_variance) {
             item.point_biserial = kUndefinedPointBiserial;
         } else {
             item.point_biserial = Store(std::sqrt(p / (1.0L - p)) *
@@ -143,11 +157,9 @@ void ComputePointBiserials(const CorrectTable& correct) {
         sum = Store(ext{sum} + item.point_biserial);
         ++count;
     }
-    if (count == 0)
-        throw AnalysisError(
-            "No included item has a defined point-biserial: every examinee answered every "
-            "included item correctly.");
-    r.mean_point_biserial = Store(ext{sum} / count);
+    r.mean_point_biserial = 0.0;
+    r.mean_point_biserial_undefined = count == 0;
+    if (count > 0) r.mean_point_biserial = Store(ext{sum} / count);
 }
 
 void ComputeBiserials() {
@@ -162,12 +174,15 @@ void ComputeBiserials() {
         const double h = Store(ext{z} * z * -0.5L);
         const double y = Store(std::exp(ext{h}) / root_two_pi);
         r.item_ordinates[j] = y;
-        if (p == 0.0) {
+        item.undefined &= ~kBiserialUndefined;
+        if (p == 0.0 || (item.point_biserial == kUndefinedPointBiserial && p != 1.0)) {
+            // Also the biserial of an undefined point-biserial, which the
+            // reports show as undefined; p = 1 keeps the product below (0).
             item.biserial = 0.0;
+        } else if (!(y > 0.0)) {
+            item.biserial = 0.0;
+            item.undefined |= kBiserialUndefined;
         } else {
-            if (!(y > 0.0))
-                throw AnalysisError("The normal ordinate of item " + std::to_string(item.number) +
-                                    " is zero: its biserial cannot be computed.");
             item.biserial = Store(std::sqrt((1.0L - p) * p) / y * item.point_biserial);
             if (item.biserial > 1.0) item.biserial = 1.0;
         }
@@ -199,10 +214,8 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
         item.mean_if_deleted = Store(ext{S} / N);
         const double SS = Store(ext{S} * S);
         item.variance_if_deleted = Store((ext{Q} - ext{SS} / N) / N);
-        if (!(item.variance_if_deleted > 0.0))
-            throw AnalysisError("Without item " + std::to_string(item.number) +
-                                " every examinee has the same score: the statistics if that "
-                                "item is deleted cannot be computed.");
+        item.undefined &=
+            ~(kKr20IfDeletedUndefined | kSemIfDeletedUndefined | kCorrectedBiserialUndefined);
 
         double V = 0.0;
         for (int i = 1; i <= n; ++i) {
@@ -210,7 +223,12 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
             if (other.included == 1 && i != j)
                 V = Store(V + (1.0L - other.difficulty) * other.difficulty);
         }
-        if (k > 2) {
+        if (!(item.variance_if_deleted > 0.0)) {
+            // Every examinee has the same score without the item: no
+            // reliability, and so no SEM, for the rest of the test.
+            item.kr20_if_deleted = 0.0;
+            item.undefined |= kKr20IfDeletedUndefined | kSemIfDeletedUndefined;
+        } else if (k > 2) {
             const double factor = Store(ext{static_cast<ext>(k - 1)} / (k - 2));
             item.kr20_if_deleted =
                 Store((ext{item.variance_if_deleted} - V) / item.variance_if_deleted * factor);
@@ -220,8 +238,10 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
             // numerator is 0 in exact arithmetic.
             item.kr20_if_deleted = 0.0;
         }
-        item.sem_if_deleted = Store(std::sqrt(ext{item.variance_if_deleted}) *
-                                    std::sqrt(1.0L - item.kr20_if_deleted));
+        item.sem_if_deleted = 0.0;
+        if ((item.undefined & kSemIfDeletedUndefined) == 0)
+            item.sem_if_deleted = Store(std::sqrt(ext{item.variance_if_deleted}) *
+                                        std::sqrt(1.0L - item.kr20_if_deleted));
 
         const double p = item.difficulty;
         if (p == 1.0) {
@@ -229,20 +249,27 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
         } else {
             const double q = Store((1.0L - p) * p);
             const ext root_q = std::sqrt(ext{q});
-            double A = Store(ext{item.point_biserial} * r.test_sd);
+            // The point-biserial times SD is the item's covariance term with
+            // the score; without score variance it is 0 (and the
+            // point-biserial itself undefined).
+            const double pbis = r.no_score_variance ? 0.0 : item.point_biserial;
+            const double sd = r.no_score_variance ? 0.0 : r.test_sd;
+            double A = Store(ext{pbis} * sd);
             A = Store(ext{A} - root_q);
             double B = q;
             B = Store(ext{B} + r.test_variance);
-            B = Store(ext{B} - root_q * (2.0L * item.point_biserial * r.test_sd));
-            if (!(B > 0.0))
-                throw AnalysisError("Without item " + std::to_string(item.number) +
-                                    " every examinee has the same score: the statistics if that "
-                                    "item is deleted cannot be computed.");
-            item.corrected_point_biserial = Store(ext{A} / std::sqrt(ext{B}));
+            B = Store(ext{B} - root_q * (2.0L * pbis * sd));
+            // B is the variance of the score without the item: without it
+            // there is no correlation.
+            item.corrected_point_biserial =
+                B > 0.0 ? Store(ext{A} / std::sqrt(ext{B})) : kUndefinedPointBiserial;
         }
 
-        if (p == 0.0) {
+        if (p == 0.0 || (item.corrected_point_biserial == kUndefinedPointBiserial && p != 1.0)) {
             item.corrected_biserial = 0.0;
+        } else if (!(r.item_ordinates[j] > 0.0)) {
+            item.corrected_biserial = 0.0;
+            item.undefined |= kCorrectedBiserialUndefined;
         } else {
             item.corrected_biserial = Store(std::sqrt((1.0L - p) * p) / r.item_ordinates[j] *
                                             item.corrected_point_biserial);

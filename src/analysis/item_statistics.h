@@ -17,25 +17,30 @@ namespace qex {
 int NominalGroupSize(int num_examinees, double share);
 
 // Cut scores, group sizes, upper/lower counts and proportions, discrimination
-// and its mean. Throws AnalysisError when a share gives no examinee (or more
-// than all) and when a group is empty after its cut was moved apart from the
-// other.
+// and its mean. A share that gives no examinee, or a group emptied when its
+// cut moved apart from the other, leaves that group empty (high_group_empty,
+// low_group_empty): its proportions, every discrimination index and their
+// mean are undefined. Throws AnalysisError for a share of more than all.
 void ComputeGroupsAndDiscrimination(const CorrectTable& correct);
 
 // Mean score of those correct and point-biserial (9.0 for an item everybody
-// answered correctly), and their mean over the items with a defined value
-// (throws AnalysisError when there is none).
+// answered correctly, and for every item when the scores have no variance),
+// and their mean over the items with a defined value (undefined when there is
+// none).
 void ComputePointBiserials(const CorrectTable& correct);
 
 // Normal deviate (NormalDeviate) and ordinate of each item's difficulty and
-// the biserial correlation, capped at 1.
+// the biserial correlation, capped at 1; undefined (kBiserialUndefined) at a
+// zero ordinate.
 void ComputeBiserials();
 
 // Mean, variance, KR-20 and SEM without each item, and the corrected
 // (item-rest) point-biserial and biserial. With two included items the test
 // without an item has one item, for which KR-20 is undefined: kr20_if_deleted
-// is then 0. Throws AnalysisError when the score without an item has no
-// variance. A KR-20 above 1 (rounding only) is stored as 1.
+// is then 0. When the score without an item has no variance, its KR-20 and
+// SEM are undefined (kItemUndefined bits) and so is its corrected
+// point-biserial (the 9.0 mark). A KR-20 above 1 (rounding only) is stored
+// as 1.
 void ComputeItemDeletedStatistics(const CorrectTable& correct);
 
 }  // namespace qex

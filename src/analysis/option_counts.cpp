@@ -25,10 +25,6 @@ void CountOptions() {
         item.high_option_count.fill(0);
         item.low_option_count.fill(0);
     }
-    if (r.high_group_size < 1 || r.low_group_size < 1)
-        throw AnalysisError(
-            "The upper or lower group is empty: option proportions cannot be computed.");
-
     // The option slot each response digit counts in (0: none).
     const bool right_wrong = d.right_wrong_data;
     std::array<std::uint8_t, 256> slot_of{};
@@ -51,8 +47,8 @@ void CountOptions() {
         if (d.items[j].included == 1) included_items.push_back(j);
     for (int e = 1; e <= N; ++e) {
         const int score = d.examinees[e].raw_score;
-        const std::size_t kind = (score >= r.high_group_cut ? 1u : 0u) |
-                                 (score <= r.low_group_cut ? 2u : 0u);
+        const std::size_t kind =
+            (score >= r.high_group_cut ? 1u : 0u) | (score <= r.low_group_cut ? 2u : 0u);
         int* table = by_kind.data() + kind * table_size;
         const std::int8_t* row = d.responses[e].begin() - 1;  // item j at row[j]
         for (int j : included_items)
@@ -82,10 +78,16 @@ void CountOptions() {
                 continue;
             }
             item.option_proportion[c] = Store(ext{static_cast<ext>(item.option_count[c])} / N);
+            // An empty group has no proportions (the item's proportion bits
+            // say so); its counts are 0.
             item.high_option_proportion[c] =
-                Store(ext{static_cast<ext>(item.high_option_count[c])} / r.high_group_size);
+                r.high_group_empty
+                    ? 0.0
+                    : Store(ext{static_cast<ext>(item.high_option_count[c])} / r.high_group_size);
             item.low_option_proportion[c] =
-                Store(ext{static_cast<ext>(item.low_option_count[c])} / r.low_group_size);
+                r.low_group_empty
+                    ? 0.0
+                    : Store(ext{static_cast<ext>(item.low_option_count[c])} / r.low_group_size);
         }
     }
 }

@@ -86,15 +86,23 @@ void WriteFrequencyTable(ReportLines& out) {
         rep.percentile_rank[row] = pr;
         rep.stanines[row] = StanineOfRank(pr);
         const double score = rep.distinct_scores[row];
-        const double z = Store((static_cast<ext>(score) - r.test_mean) / r.test_sd);
+        // Scores without variance have no z scores.
+        const bool z_defined = !r.no_score_variance;
+        const double z =
+            z_defined ? Store((static_cast<ext>(score) - r.test_mean) / r.test_sd) : 0.0;
         rep.distinct_score_z[row] = z;
         const double zn = NormalizedZ(pr);
         rep.normalized_z[row] = zn;
 
         std::string line = (score < 10 ? Spaces(3) : (score < 100 ? Spaces(2) : Spaces(1))) +
                            FrequencyFixed(score, 0);
-        line += (z <= -10 ? Spaces(2) : (z < 0 ? Spaces(3) : (z < 10 ? Spaces(4) : Spaces(3)))) +
+        if (z_defined) {
+            line +=
+                (z <= -10 ? Spaces(2) : (z < 0 ? Spaces(3) : (z < 10 ? Spaces(4) : Spaces(3)))) +
                 FrequencyFixed(z, 2);
+        } else {
+            line += Spaces(4) + UndefinedFixed(2);
+        }
         line += PadCount(frequency);
         const double relative = Store(static_cast<ext>(frequency) / N);
         line += "   " + FrequencyFixed(relative, 3);

@@ -21,7 +21,11 @@ bool SpearmanBrown(double r, double& corrected) {
     return true;
 }
 
-std::string SplitHalfLine(const std::string& label, double r, double& corrected) {
+std::string SplitHalfLine(const std::string& label, double r, bool undefined, double& corrected) {
+    if (undefined) {
+        corrected = 0.0;
+        return label + UndefinedFixed(3) + " (with Spearman-Brown = undefined)";
+    }
     std::string line = label + ReportFixed(r, 3) + " (with Spearman-Brown = ";
     if (SpearmanBrown(r, corrected)) {
         line += ReportFixed(corrected, 3) + ")";
@@ -47,8 +51,14 @@ bool LengthFactor(ext target, ext rest, double kr20, int k, double& factor, int&
 }
 
 void ProphecyLines(const std::string& prefix, const char* target_text, ext target, ext rest,
-                   double kr20, int k, double& factor, int& items, ReportLines& out) {
-    if (LengthFactor(target, rest, kr20, k, factor, items)) {
+                   double kr20, bool kr20_undefined, int k, double& factor, int& items,
+                   ReportLines& out) {
+    if (kr20_undefined) {
+        factor = 0.0;
+        items = 0;
+        out.push_back(prefix + target_text + ", the test length cannot be estimated");
+        out.push_back("  because KR-20 is undefined for these data.");
+    } else if (LengthFactor(target, rest, kr20, k, factor, items)) {
         out.push_back(prefix + target_text + ", the test must be " + ReportFixed(factor, 2) +
                       (factor > 1 ? " times longer," : " times as long,"));
         out.push_back("  for a total of " + FormatInt(items) +
@@ -68,35 +78,47 @@ std::string Signed(double value, int pad) {
 }
 
 // A biserial in a 10-character column; stars when its point-biserial is the
-// mark of an item that everybody answered correctly.
-std::string Biserial(double biserial, double point_biserial) {
+// mark of an undefined one, or the biserial itself is undefined.
+std::string Biserial(double biserial, double point_biserial, bool undefined) {
+    if (undefined) return "     *****";
     if (biserial < -0.0001) return Spaces(4) + ReportFixed(biserial, 3);
     if (point_biserial > 1) return "     *****";
     return Spaces(5) + ReportFixed(biserial, 3);
 }
 
-std::string AdditionalRow(const Item_Record& item, double kr20, const ReportLayout& layout) {
+std::string AdditionalRow(const Item_Record& item, double kr20, bool kr20_undefined,
+                          const ReportLayout& layout) {
+    const bool kr20_deleted_undefined = (item.undefined & kKr20IfDeletedUndefined) != 0;
+    const bool sem_deleted_undefined = (item.undefined & kSemIfDeletedUndefined) != 0;
+    const bool biserial_undefined = (item.undefined & kBiserialUndefined) != 0;
+    const bool corrected_biserial_undefined = (item.undefined & kCorrectedBiserialUndefined) != 0;
+    const std::string sem_cell =
+        sem_deleted_undefined ? UndefinedFixed(3) : ReportFixed(item.sem_if_deleted, 3);
     std::string line = ItemLabel(item.number);
     line +=
         (item.mean_if_deleted < 10 ? Spaces(5) : Spaces(4)) + ReportFixed(item.mean_if_deleted, 3);
     const double sd = Store(std::sqrt(static_cast<ext>(item.variance_if_deleted)));
     line += (sd < 10 ? Spaces(6) : Spaces(5)) + ReportFixed(sd, 3);
     if (layout.kr20_if_deleted_column) {
-        line += Signed(item.kr20_if_deleted, 4);
-        line += item.kr20_if_deleted > kr20 ? "+" : " ";
-        line += (item.sem_if_deleted < 10 ? Spaces(3) : Spaces(2)) +
-                ReportFixed(item.sem_if_deleted, 3);
-        line += Biserial(item.biserial, item.point_biserial);
-        line += Biserial(item.corrected_biserial, item.corrected_point_biserial);
+        line += kr20_deleted_undefined ? Spaces(4) + UndefinedFixed(3)
+                                       : Signed(item.kr20_if_deleted, 4);
+        line +=
+            !kr20_deleted_undefined && !kr20_undefined && item.kr20_if_deleted > kr20 ? "+" : " ";
+        line +=
+            (sem_deleted_undefined || item.sem_if_deleted < 10 ? Spaces(3) : Spaces(2)) + sem_cell;
+        line += Biserial(item.biserial, item.point_biserial, biserial_undefined);
+        line += Biserial(item.corrected_biserial, item.corrected_point_biserial,
+                         corrected_biserial_undefined);
     } else {
         // Older columns: corrected point-biserial in 11, SEM in 9, biserials
         // in 10 and 11.
         line += item.corrected_point_biserial > 1 ? "      *****"
                                                   : Signed(item.corrected_point_biserial, 6);
-        line += (item.sem_if_deleted < 10 ? Spaces(4) : Spaces(3)) +
-                ReportFixed(item.sem_if_deleted, 3);
-        line += Biserial(item.biserial, item.point_biserial);
-        line += " " + Biserial(item.corrected_biserial, item.corrected_point_biserial);
+        line +=
+            (sem_deleted_undefined || item.sem_if_deleted < 10 ? Spaces(4) : Spaces(3)) + sem_cell;
+        line += Biserial(item.biserial, item.point_biserial, biserial_undefined);
+        line += " " + Biserial(item.corrected_biserial, item.corrected_point_biserial,
+                               corrected_biserial_undefined);
     }
     return line;
 }
@@ -122,10 +144,11 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     out.insert(out.end(), quick_item_lines.begin(), quick_item_lines.end());
 
     if (layout.split_half_lines) {
-        out.push_back(SplitHalfLine("Split-Half (1st/ 2nd) Reliability = ",
-                                    r.split_half_first_second, rep.spearman_brown_first_second));
+        out.push_back(
+            SplitHalfLine("Split-Half (1st/ 2nd) Reliability = ", r.split_half_first_second,
+                          r.split_halves_undefined, rep.spearman_brown_first_second));
         out.push_back(SplitHalfLine("Split-Half (Odd/Even) Reliability = ", r.split_half_odd_even,
-                                    rep.spearman_brown_odd_even));
+                                    r.split_halves_undefined, rep.spearman_brown_odd_even));
     }
     out.push_back("");
 
@@ -134,6 +157,7 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     double min_diff = 1.0, max_diff = 0.0;
     double min_disc = 1.0, max_disc = 0.0;
     double min_pbis = 1.0, max_pbis = 0.0;
+    int defined_pbis = 0;
     for (int j = 1; j <= d.num_items; ++j) {
         const Item_Record& item = d.items[j];
         if (item.included != 1) continue;
@@ -144,21 +168,33 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
         if (item.point_biserial < min_pbis) min_pbis = item.point_biserial;
         if (item.point_biserial > max_pbis && item.point_biserial != kUndefinedPointBiserial)
             max_pbis = item.point_biserial;
+        if (item.point_biserial != kUndefinedPointBiserial) ++defined_pbis;
     }
     out.push_back("Minimum Item Diff.   =  " + ReportFixed(min_diff, 3) +
                   ", Maximum Item Diff.   = " + ReportFixed(max_diff, 3));
-    out.push_back((min_disc >= 0 ? "Minimum Disc. Index  =  " : "Minimum Disc. Index  = ") +
-                  ReportFixed(min_disc, 3) +
-                  ", Maximum Disc. Index  = " + ReportFixed(max_disc, 3));
-    out.push_back((min_pbis >= 0 ? "Minimum Pt. Biserial =  " : "Minimum Pt. Biserial = ") +
-                  ReportFixed(min_pbis, 3) +
-                  ", Maximum Pt. Biserial = " + ReportFixed(max_pbis, 3));
+    // Ranges of values the data leave undefined for every item are stars.
+    if (r.MeanDiscriminationUndefined()) {
+        out.push_back("Minimum Disc. Index  =  " + UndefinedFixed(3) +
+                      ", Maximum Disc. Index  = " + UndefinedFixed(3));
+    } else {
+        out.push_back((min_disc >= 0 ? "Minimum Disc. Index  =  " : "Minimum Disc. Index  = ") +
+                      ReportFixed(min_disc, 3) +
+                      ", Maximum Disc. Index  = " + ReportFixed(max_disc, 3));
+    }
+    if (defined_pbis == 0) {
+        out.push_back("Minimum Pt. Biserial =  " + UndefinedFixed(3) +
+                      ", Maximum Pt. Biserial = " + UndefinedFixed(3));
+    } else {
+        out.push_back((min_pbis >= 0 ? "Minimum Pt. Biserial =  " : "Minimum Pt. Biserial = ") +
+                      ReportFixed(min_pbis, 3) +
+                      ", Maximum Pt. Biserial = " + ReportFixed(max_pbis, 3));
+    }
     out.push_back("");
 
-    ProphecyLines(layout.prophecy_prefix, ".80", 0.8L, 0.2L, r.kr20, k, rep.length_factor_80,
-                  rep.items_needed_80, out);
-    ProphecyLines(layout.prophecy_prefix, ".90", 0.9L, 0.1L, r.kr20, k, rep.length_factor_90,
-                  rep.items_needed_90, out);
+    ProphecyLines(layout.prophecy_prefix, ".80", 0.8L, 0.2L, r.kr20, r.kr20_undefined, k,
+                  rep.length_factor_80, rep.items_needed_80, out);
+    ProphecyLines(layout.prophecy_prefix, ".90", 0.9L, 0.1L, r.kr20, r.kr20_undefined, k,
+                  rep.length_factor_90, rep.items_needed_90, out);
 
     out.push_back(Repeat('*', 75));
     out.push_back("Additional Item Analysis");
@@ -177,7 +213,8 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     }
     for (int j = 1; j <= d.num_items; ++j) {
         const Item_Record& item = d.items[j];
-        if (item.included == 1) out.push_back(AdditionalRow(item, r.kr20, layout));
+        if (item.included == 1)
+            out.push_back(AdditionalRow(item, r.kr20, r.kr20_undefined, layout));
     }
     out.push_back(Repeat('=', 74));
     if (k != d.num_items) {
@@ -185,7 +222,8 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
         out.push_back(Repeat('=', 74));
     }
     if (layout.kr20_if_deleted_column) {
-        out.push_back("+ indicates that KR20 (" + ReportFixed(r.kr20, 3) +
+        out.push_back("+ indicates that KR20 (" +
+                      (r.kr20_undefined ? UndefinedFixed(3) : ReportFixed(r.kr20, 3)) +
                       ") improves if the item is removed");
     }
     out.push_back("");
@@ -196,16 +234,22 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     double min_bis = 1.0, max_bis = 0.0;
     for (int j = 1; j <= d.num_items; ++j) {
         const Item_Record& item = d.items[j];
-        if (item.included != 1 || item.point_biserial == kUndefinedPointBiserial) continue;
+        if (item.included != 1 || item.point_biserial == kUndefinedPointBiserial ||
+            (item.undefined & kBiserialUndefined) != 0)
+            continue;
         sum = Store(sum + item.biserial);
         ++count;
         if (item.biserial < min_bis) min_bis = item.biserial;
         if (item.biserial > max_bis) max_bis = item.biserial;
     }
     rep.mean_biserial = count > 0 ? Store(sum / count) : 0.0;
-    out.push_back("Mean Biserial Correlation = " + ReportFixed(rep.mean_biserial, 3));
-    out.push_back("Minimum Biserial Corr.    = " + ReportFixed(min_bis, 3));
-    out.push_back("Maximum Biserial Corr.    = " + ReportFixed(max_bis, 3));
+    // No item with a defined biserial: no mean and no range.
+    const auto biserial_summary = [count](double v) {
+        return count > 0 ? ReportFixed(v, 3) : UndefinedFixed(3);
+    };
+    out.push_back("Mean Biserial Correlation = " + biserial_summary(rep.mean_biserial));
+    out.push_back("Minimum Biserial Corr.    = " + biserial_summary(min_bis));
+    out.push_back("Maximum Biserial Corr.    = " + biserial_summary(max_bis));
     out.push_back("");
 }
 

@@ -33,6 +33,13 @@ inline std::string FrequencyFixed(double value, int decimals) {
     return CachedSignificant(value, kFrequencyTablePrecision, decimals);
 }
 
+// A value the data leave undefined, in a column of fixed-point numbers with
+// `decimals` decimals: as many stars as a one-digit value takes ("*****" for
+// three decimals, the form of a point-biserial that cannot be computed).
+inline std::string UndefinedFixed(int decimals) {
+    return std::string(static_cast<std::size_t>(decimals) + 2, '*');
+}
+
 inline std::string Spaces(int count) {
     return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : std::string();
 }

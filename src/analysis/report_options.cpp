@@ -102,19 +102,27 @@ void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& la
     std::string high = old ? "     High Group" : "     High ";
     std::string low = old ? "      Low Group" : "     Low  ";
     std::string diff = old ? "     Difference" : "     Diff ";
+    // An empty group has no proportions, and then no difference of them.
+    const AnalysisResults& r = ar();
+    const auto proportion = [](double value, bool undefined) {
+        return undefined ? UndefinedFixed(3) : ReportFixed(value, 3);
+    };
+    const bool groups_empty = r.MeanDiscriminationUndefined();
     for (int c = 1; c <= last; ++c) {
         const bool keyed = key == c || key == 9 || (d.right_wrong_data && c == 2 && key == 0);
         total += RightAligned(FormatInt(item.option_count[c]), count_width) + (keyed ? "*" : " ") +
                  "(" + ReportFixed(item.option_proportion[c], 3) + ")";
         high += RightAligned(FormatInt(item.high_option_count[c]), count_width) + " (" +
-                ReportFixed(item.high_option_proportion[c], 3) + ")";
+                proportion(item.high_option_proportion[c], r.high_group_empty) + ")";
         low += RightAligned(FormatInt(item.low_option_count[c]), count_width) + " (" +
-               ReportFixed(item.low_option_proportion[c], 3) + ")";
+               proportion(item.low_option_proportion[c], r.low_group_empty) + ")";
         const ext x =
             static_cast<ext>(item.high_option_proportion[c]) - item.low_option_proportion[c];
         std::string mark;
-        if (x >= 0 && key != c && layout.options_discrimination_marks &&
-            DiscriminatesBetter(item, c, x)) {
+        if (groups_empty) {
+            mark = " (";
+        } else if (x >= 0 && key != c && layout.options_discrimination_marks &&
+                   DiscriminatesBetter(item, c, x)) {
             mark = "#(";
         } else if (x >= 0) {
             mark = " (";
@@ -123,7 +131,7 @@ void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& la
         }
         diff += RightAligned(FormatInt(item.high_option_count[c] - item.low_option_count[c]),
                              count_width) +
-                mark + ReportFixed(Store(x), 3) + ")";
+                mark + proportion(Store(x), groups_empty) + ")";
     }
     out.push_back(total);
     out.push_back(high);

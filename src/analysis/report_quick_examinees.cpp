@@ -30,9 +30,15 @@ void AppendBand(std::string& line, const BandPrefix& prefix, double value) {
     line += ReportFixed(value, 1);
 }
 
-// lower "-" upper, then `close`.
+// lower "-" upper, then `close`; stars for limits without a SEM.
 void AppendBandPair(std::string& line, const BandPrefix& lower_prefix, double lower,
-                    const BandPrefix& upper_prefix, double upper, const char* close) {
+                    const BandPrefix& upper_prefix, double upper, const char* close,
+                    bool undefined) {
+    if (undefined) {
+        line += lower_prefix.small + UndefinedFixed(1) + '-' + upper_prefix.small +
+                UndefinedFixed(1) + close;
+        return;
+    }
     AppendBand(line, lower_prefix, lower);
     line += '-';
     AppendBand(line, upper_prefix, upper);
@@ -91,6 +97,7 @@ std::string HeadingLine3(const DataSet& d, const ReportLayout& layout) {
 }
 
 std::string ExamineeLine(const DataSet& d, const Case_Record& c, const ReportLayout& layout) {
+    const bool no_bands = ar().sem_undefined;
     std::string line;
     line.reserve(c.label.size() + 96);
     line += c.label;
@@ -112,27 +119,32 @@ std::string ExamineeLine(const DataSet& d, const Case_Record& c, const ReportLay
     if (d.show_letter_grades) {
         if (layout.old_letter_band_headings) {
             // Both 68% bands under their headings, then the letters.
-            AppendBandPair(line, kPrefixB, c.band68_lower, kPrefixD, c.band68_upper, ") ");
-            AppendBandPair(line, kPrefixB, c.band68_lower_percent, kPrefixC,
-                           c.band68_upper_percent, ") ");
+            AppendBandPair(line, kPrefixB, c.band68_lower, kPrefixD, c.band68_upper, ") ",
+                           no_bands);
+            AppendBandPair(line, kPrefixB, c.band68_lower_percent, kPrefixC, c.band68_upper_percent,
+                           ") ", no_bands);
         } else {
-            AppendBandPair(line, kPrefixA, c.band68_lower, kPrefixC, c.band68_upper, ")");
-            AppendBandPair(line, kPrefixA, c.band68_lower_percent, kPrefixC,
-                           c.band68_upper_percent, ")");
+            AppendBandPair(line, kPrefixA, c.band68_lower, kPrefixC, c.band68_upper, ")", no_bands);
+            AppendBandPair(line, kPrefixA, c.band68_lower_percent, kPrefixC, c.band68_upper_percent,
+                           ")", no_bands);
         }
         line += "  (";
-        line += c.band68_lower_grade;
-        line += ", ";
-        line += c.band68_upper_grade;
+        if (no_bands) {
+            line += "**, **";
+        } else {
+            line += c.band68_lower_grade;
+            line += ", ";
+            line += c.band68_upper_grade;
+        }
         line += ')';
     } else if (d.use_raw) {
-        AppendBandPair(line, kPrefixB, c.band68_lower, kPrefixD, c.band68_upper, ") ");
-        AppendBandPair(line, kPrefixB, c.band95_lower, kPrefixD, c.band95_upper, ") ");
+        AppendBandPair(line, kPrefixB, c.band68_lower, kPrefixD, c.band68_upper, ") ", no_bands);
+        AppendBandPair(line, kPrefixB, c.band95_lower, kPrefixD, c.band95_upper, ") ", no_bands);
     } else {
         AppendBandPair(line, kPrefixB, c.band68_lower_percent, kPrefixC, c.band68_upper_percent,
-                       ") ");
+                       ") ", no_bands);
         AppendBandPair(line, kPrefixA, c.band95_lower_percent, kPrefixC, c.band95_upper_percent,
-                       ") ");
+                       ") ", no_bands);
     }
     return line;
 }
@@ -193,8 +205,12 @@ ReportLines QuickExamineeLines(const Array1<std::string, kGradeSlots>& cutoff_te
     out.push_back("Mean Score          = " + ScoreWithPercent(r.test_mean, k));
     out.push_back("Standard Deviation  = " + ReportFixed(r.test_sd, 3));
     out.push_back("Variance            = " + ReportFixed(r.test_variance, 3));
-    out.push_back("Skewness            = " + ReportFixed(r.skewness, 3));
-    out.push_back("Kurtosis            = " + ReportFixed(r.kurtosis, 3));
+    // Moments of z scores, which a score without variance does not have.
+    const bool moments = !r.no_score_variance;
+    out.push_back("Skewness            = " +
+                  (moments ? ReportFixed(r.skewness, 3) : UndefinedFixed(3)));
+    out.push_back("Kurtosis            = " +
+                  (moments ? ReportFixed(r.kurtosis, 3) : UndefinedFixed(3)));
     return out;
 }
 

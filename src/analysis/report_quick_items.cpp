@@ -16,10 +16,24 @@ std::string PadCount(int value, int below10, int below100, int below1000, int ot
     return Spaces(pad) + FormatInt(value);
 }
 
-// A count of the upper or lower group with its proportion of the group.
-std::string GroupCell(int count, int group_size) {
+// A count of the upper or lower group with its proportion of the group (an
+// empty group has none).
+std::string GroupCell(int count, int group_size, bool empty) {
+    if (empty) return PadCount(count, 4, 3, 2, 1) + " (" + UndefinedFixed(2) + ")";
     const double proportion = Store(static_cast<ext>(count) / group_size);
     return PadCount(count, 4, 3, 2, 1) + " (" + ReportFixed(proportion, 2) + ")";
+}
+
+// The discrimination index after `pad` spaces (one less when negative).
+std::string Discrimination(const Item_Record& item, int pad) {
+    if ((item.undefined & kDiscriminationUndefined) != 0) return Spaces(pad) + UndefinedFixed(3);
+    return (item.discrimination < -0.0001 ? Spaces(pad - 1) : Spaces(pad)) +
+           ReportFixed(item.discrimination, 3);
+}
+
+// A summary value, or stars when the data leave it undefined.
+std::string Summary(double value, bool undefined) {
+    return undefined ? UndefinedFixed(3) : ReportFixed(value, 3);
 }
 
 // A correlation in a column whose values take `pad` spaces before them (one
@@ -34,9 +48,9 @@ std::string ItemLine(const Item_Record& item, const AnalysisResults& r) {
     std::string line = ItemLabel(item.number);
     line += PadCount(item.num_correct, 5, 4, 3, 2);
     line += "   " + ReportFixed(item.difficulty, 3);
-    line += (item.discrimination < -0.0001 ? "  " : "   ") + ReportFixed(item.discrimination, 3);
-    line += GroupCell(item.high_correct, r.high_group_size);
-    line += GroupCell(item.low_correct, r.low_group_size);
+    line += Discrimination(item, 3);
+    line += GroupCell(item.high_correct, r.high_group_size, r.high_group_empty);
+    line += GroupCell(item.low_correct, r.low_group_size, r.low_group_empty);
     line += Correlation(item.point_biserial, 3);
     line += Correlation(item.corrected_point_biserial, 4);
     return line;
@@ -49,11 +63,15 @@ std::string OldItemLine(const Item_Record& item, const AnalysisResults& r) {
     line += PadCount(item.num_correct, 5, 4, 3, 2);
     line += "   " + ReportFixed(item.difficulty, 3);
     line += Correlation(item.point_biserial, 4);
-    line += (item.discrimination < -0.0001 ? " " : "  ") + ReportFixed(item.discrimination, 3);
-    line += GroupCell(item.high_correct, r.high_group_size);
-    line += GroupCell(item.low_correct, r.low_group_size);
-    line +=
-        (item.kr20_if_deleted < -0.0001 ? "    " : "     ") + ReportFixed(item.kr20_if_deleted, 3);
+    line += Discrimination(item, 2);
+    line += GroupCell(item.high_correct, r.high_group_size, r.high_group_empty);
+    line += GroupCell(item.low_correct, r.low_group_size, r.low_group_empty);
+    if ((item.undefined & kKr20IfDeletedUndefined) != 0) {
+        line += "     " + UndefinedFixed(3);
+    } else {
+        line += (item.kr20_if_deleted < -0.0001 ? "    " : "     ") +
+                ReportFixed(item.kr20_if_deleted, 3);
+    }
     return line;
 }
 
@@ -116,12 +134,12 @@ ReportLines QuickItemLines() {
     out.push_back("Number of Items           " + gap + "= " + FormatInt(d.num_included_items));
     out.push_back("Mean Item Difficulty      " + gap + "= " + ReportFixed(r.mean_difficulty, 3));
     out.push_back("Mean Item Discrimination  " + gap + "= " +
-                  ReportFixed(r.mean_discrimination, 3));
+                  Summary(r.mean_discrimination, r.MeanDiscriminationUndefined()));
     out.push_back("Mean Point Biserial       " + gap + "= " +
-                  ReportFixed(r.mean_point_biserial, 3));
-    out.push_back("KR20 (Alpha)              " + gap + "= " + ReportFixed(r.kr20, 3));
-    out.push_back("KR21                      " + gap + "= " + ReportFixed(r.kr21, 3));
-    out.push_back("SEM (from KR20)           " + gap + "= " + ReportFixed(r.sem, 3));
+                  Summary(r.mean_point_biserial, r.mean_point_biserial_undefined));
+    out.push_back("KR20 (Alpha)              " + gap + "= " + Summary(r.kr20, r.kr20_undefined));
+    out.push_back("KR21                      " + gap + "= " + Summary(r.kr21, r.kr21_undefined));
+    out.push_back("SEM (from KR20)           " + gap + "= " + Summary(r.sem, r.sem_undefined));
 
     // The closing texts keep the "=" of both group lines under the "=" of the
     // summary lines for every group size.
@@ -135,10 +153,11 @@ ReportLines QuickItemLines() {
         high_close = high < 10 ? ")   = " : (high < 100 ? ")  = " : (high < 1000 ? ") = " : ")= "));
         low_close = low < 10 ? ")    = " : (low < 100 ? ")   = " : (low < 1000 ? ")  = " : ") = "));
     }
+    // An empty group has no lowest (highest) score.
     out.push_back("High Grp Min Score (n=" + FormatInt(high) + high_close +
-                  ReportFixed(r.high_group_cut, 3));
+                  Summary(r.high_group_cut, r.high_group_empty));
     out.push_back("Low Grp Max Score (n=" + FormatInt(low) + low_close +
-                  ReportFixed(r.low_group_cut, 3));
+                  Summary(r.low_group_cut, r.low_group_empty));
     return out;
 }
 

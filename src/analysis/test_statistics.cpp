@@ -15,11 +15,8 @@ namespace qex {
 
 namespace {
 
-// The factor k / (k - 1) of KR-20 and KR-21.
+// The factor k / (k - 1) of KR-20 and KR-21 (k at least 2).
 double LengthFactor(int k) {
-    if (k < 2)
-        throw AnalysisError(
-            "Only one item is included: KR-20 and KR-21 need at least two included items.");
     return Store(ext{static_cast<ext>(k)} / (k - 1));
 }
 
@@ -61,12 +58,12 @@ void ComputeScoreStatistics() {
         if (x[e] > r.max_score) r.max_score = x[e];
     }
 
-    if (N < 2)
-        throw AnalysisError(
-            "There is only one examinee: the test statistics need at least two examinees.");
-    if (!(r.test_variance > 0.0))
-        throw AnalysisError("Every examinee has the same raw score (" + std::to_string(x[1]) +
-                            "): without score variance the test statistics cannot be computed.");
+    // One examinee, or every score the same: no z scores, nothing to divide
+    // the moments by. The statistics built on the variance stay undefined.
+    r.no_score_variance = N < 2 || !(r.test_sd > 0.0);
+    r.skewness = 0.0;
+    r.kurtosis = 0.0;
+    if (r.no_score_variance) return;
 
     double sum3 = 0.0, sum4 = 0.0;
     for (int e = 1; e <= N; ++e) {
@@ -104,14 +101,15 @@ void ComputeItemDifficulty(const CorrectTable& correct) {
 void ComputeKR20() {
     DataSet& d = ds();
     AnalysisResults& r = ar();
+    r.kr20 = 0.0;
+    r.kr20_undefined = d.num_included_items < 2 || r.no_score_variance;
+    if (r.kr20_undefined) return;
     const double f = LengthFactor(d.num_included_items);
     double V = 0.0;
     for (int j = 1; j <= d.num_items; ++j) {
         const Item_Record& item = d.items[j];
         if (item.included == 1) V = Store(V + (1.0L - item.difficulty) * item.difficulty);
     }
-    if (!(r.test_variance > 0.0))
-        throw AnalysisError("The raw scores have no variance: KR-20 cannot be computed.");
     r.kr20 = Store((ext{r.test_variance} - V) / r.test_variance * f);
     // KR-20 cannot exceed 1; only rounding puts it above, when every item is
     // answered correctly by exactly the same examinees.
@@ -141,6 +139,13 @@ void ComputeSplitHalves() {
         if (da > 0.0 && db > 0.0) return Store(ext{num} / std::sqrt(ext{da} * db));
         return 0.0;
     };
+    // Without score variance (one examinee, or every score the same) the
+    // halves of a score that does not vary have nothing to correlate.
+    r.split_halves_undefined = r.no_score_variance;
+    if (r.split_halves_undefined) {
+        r.split_half_first_second = r.split_half_odd_even = 0.0;
+        return;
+    }
     r.split_half_first_second = correlate([](const Case_Record& c) { return c.first_half_score; },
                                           [](const Case_Record& c) { return c.second_half_score; });
     r.split_half_odd_even = correlate([](const Case_Record& c) { return c.odd_score; },
@@ -151,13 +156,17 @@ void ComputeKR21AndSEM() {
     DataSet& d = ds();
     AnalysisResults& r = ar();
     const int k = d.num_included_items;
-    const double f = LengthFactor(k);
-    const double t =
-        Store(ext{static_cast<ext>(k)} * r.mean_difficulty * (1.0L - r.mean_difficulty));
-    if (!(r.test_variance > 0.0))
-        throw AnalysisError("The raw scores have no variance: KR-21 cannot be computed.");
-    r.kr21 = Store((ext{r.test_variance} - t) / r.test_variance * f);
-    r.sem = Store(std::sqrt(1.0L - r.kr20) * r.test_sd);
+    r.kr21 = 0.0;
+    r.kr21_undefined = k < 2 || r.no_score_variance;
+    if (!r.kr21_undefined) {
+        const double f = LengthFactor(k);
+        const double t =
+            Store(ext{static_cast<ext>(k)} * r.mean_difficulty * (1.0L - r.mean_difficulty));
+        r.kr21 = Store((ext{r.test_variance} - t) / r.test_variance * f);
+    }
+    r.sem = 0.0;
+    r.sem_undefined = r.kr20_undefined;
+    if (!r.sem_undefined) r.sem = Store(std::sqrt(1.0L - r.kr20) * r.test_sd);
 }
 
 void ComputeConfidenceBands() {

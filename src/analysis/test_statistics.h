@@ -12,29 +12,33 @@ namespace qex {
 // order, and leave them so.
 
 // Median, mean, variance, SD, minimum, maximum, skewness and excess kurtosis
-// of the raw scores (sums taken in ascending score order). Throws
-// AnalysisError when there is one examinee or every examinee has the same
-// score: the z scores, KR-20 and KR-21 have no variance to divide by.
+// of the raw scores (sums taken in ascending score order). With one examinee
+// or every examinee at the same score there is no variance to divide by:
+// no_score_variance is set and skewness and kurtosis are undefined (0).
 void ComputeScoreStatistics();
 
 // num_correct of every item (0 for excluded ones), difficulty of the included
 // ones, and their mean.
 void ComputeItemDifficulty(const CorrectTable& correct);
 
-// KR-20. Throws AnalysisError with a single included item (no factor
-// k / (k - 1)). A value above 1, which only rounding can give, is stored as 1.
+// KR-20; undefined (0, kr20_undefined) with a single included item (no
+// factor k / (k - 1)) or without score variance. A value above 1, which only
+// rounding can give, is stored as 1.
 void ComputeKR20();
 
 // Correlations of first/second half and of odd/even scores (positions among
-// all items); 0 when either half has no variance.
+// all items); 0 when either half has no variance; undefined (0,
+// split_halves_undefined) when the whole score has none.
 void ComputeSplitHalves();
 
-// KR-21 and the standard error of measurement sqrt(1 - KR-20) x SD.
+// KR-21 and the standard error of measurement sqrt(1 - KR-20) x SD, each
+// undefined (0) where KR-20 is (KR-21 has the same divisors).
 void ComputeKR21AndSEM();
 
 // Confidence bands of every examinee: raw limits clamped to 0..k, percentage
 // limits (from the unclamped sums) clamped to 0..100, and their grades when a
-// grading scale is in force (left as they were otherwise).
+// grading scale is in force (left as they were otherwise). Without a SEM the
+// bands are undefined; the limits then hold the score itself.
 void ComputeConfidenceBands();
 
 }  // namespace qex

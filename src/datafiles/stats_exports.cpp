@@ -1,7 +1,9 @@
 #include "datafiles/stats_exports.h"
 
 #include <cmath>
+#include <utility>
 
+#include "analysis/analysis_results.h"
 #include "base/number_format.h"
 #include "base/text_to_number.h"
 #include "dataset/data_set.h"
@@ -37,12 +39,26 @@ std::vector<std::string> ItemStatisticsLines(int significant_digits) {
         const double sd =
             static_cast<double>(std::sqrt(static_cast<long double>(item.variance_if_deleted)));
         std::string line = FormatInt(item.number) + "," + FormatInt(item.num_correct);
-        for (double v :
-             {item.difficulty, item.point_biserial, item.biserial, item.corrected_point_biserial,
-              item.discrimination, item.high_proportion, item.low_proportion, item.kr20_if_deleted,
-              item.mean_if_deleted, sd, item.sem_if_deleted}) {
-            line += "," + number(v);
-        }
+        // A statistic the data leave undefined is an empty field; the
+        // point-biserials keep their mark, 9.000, and so does the biserial of
+        // an item everybody answered correctly its 0.000.
+        const unsigned u = item.undefined;
+        const bool biserial_undefined =
+            (u & kBiserialUndefined) != 0 ||
+            (item.point_biserial == kUndefinedPointBiserial && item.difficulty != 1.0);
+        const std::pair<double, bool> fields[] = {
+            {item.difficulty, false},
+            {item.point_biserial, false},
+            {item.biserial, biserial_undefined},
+            {item.corrected_point_biserial, false},
+            {item.discrimination, (u & kDiscriminationUndefined) != 0},
+            {item.high_proportion, (u & kHighProportionUndefined) != 0},
+            {item.low_proportion, (u & kLowProportionUndefined) != 0},
+            {item.kr20_if_deleted, (u & kKr20IfDeletedUndefined) != 0},
+            {item.mean_if_deleted, false},
+            {sd, false},
+            {item.sem_if_deleted, (u & kSemIfDeletedUndefined) != 0}};
+        for (const auto& [v, undefined] : fields) line += "," + (undefined ? "" : number(v));
         out.push_back(std::move(line));
     }
     return out;

@@ -53,6 +53,21 @@ struct Item_Record {
         low_option_proportion;
     double kr20_if_deleted = 0.0, mean_if_deleted = 0.0, variance_if_deleted = 0.0;
     double corrected_point_biserial = 0.0, sem_if_deleted = 0.0, corrected_biserial = 0.0;
+    // Statistics of this item that the data leave undefined (kItemUndefined
+    // bits); the reports show them as undefined instead of their stored value.
+    // An undefined point-biserial is marked in its own field instead.
+    unsigned undefined = 0;
+};
+
+// Bits of Item_Record::undefined.
+enum ItemUndefined : unsigned {
+    kHighProportionUndefined = 1u << 0,  // the upper group is empty
+    kLowProportionUndefined = 1u << 1,   // the lower group is empty
+    kDiscriminationUndefined = 1u << 2,  // either group is empty
+    kBiserialUndefined = 1u << 3,        // zero normal ordinate
+    kCorrectedBiserialUndefined = 1u << 4,
+    kKr20IfDeletedUndefined = 1u << 5,  // the score without the item has no variance
+    kSemIfDeletedUndefined = 1u << 6,
 };
 
 struct ItemClassification {
@@ -119,8 +134,7 @@ struct DataSet {
 
     // Grading
     Array1<double, kGradeSlots> grade_cutoffs;
-    bool grades_none = false, grades_pass_fail = false, grades_five = false,
-         grades_twelve = false;
+    bool grades_none = false, grades_pass_fail = false, grades_five = false, grades_twelve = false;
     bool show_letter_grades = false;
     bool print_grades_on_reports = false;
     int grade_count = 0;

@@ -64,7 +64,7 @@ void TSpearmanForm::Open() {
     DataSet& d = ds();
     d.desired_reliability = 0.8;
     txt_sbrel.SetText(FormatFixed(d.desired_reliability, 3));
-    txt_rel_out.SetText(FormatFixed(ar().kr20, 3));
+    txt_rel_out.SetText(ar().kr20_undefined ? std::string("*****") : FormatFixed(ar().kr20, 3));
     // The test the reliability belongs to: the one analysed last.
     txt_current.SetText(FormatInt(ar().included_items));
     txt_moreitems.SetText("");
@@ -94,6 +94,11 @@ void TSpearmanForm::btn_calcClick() {
     }
     // A test without reliability cannot be lengthened to any: say so instead
     // of dividing by zero.
+    if (ar().kr20_undefined) {
+        throw AnalysisError(
+            "The reliability (KR-20) of the test analyzed is undefined for its data, so no test "
+            "length can be computed from it.");
+    }
     if (kr20 == 0.0) {
         throw AnalysisError(
             "The reliability of the test analyzed is 0, so no test length reaches the desired "

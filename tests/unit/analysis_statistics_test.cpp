@@ -559,50 +559,104 @@ std::string FailureOf(const AnalysisInputs& in = {}) {
 }
 
 TEST(AnalysisFailures, EachSourceNamesItsCause) {
-    LoadTestData(DataWithScores({2, 2, 2}, 3));
-    EXPECT_NE(FailureOf().find("same raw score"), std::string::npos) << FailureOf();
-    EXPECT_TRUE(std::isfinite(ar().test_mean));
-
-    LoadTestData(DataWithScores({2}, 3));
-    EXPECT_NE(FailureOf().find("only one examinee"), std::string::npos) << FailureOf();
-
     TestData none = DataWithScores({1, 2}, 2);
     none.include = "NN";
     LoadTestData(none);
     EXPECT_NE(FailureOf().find("No item is included"), std::string::npos) << FailureOf();
 
-    TestData one = DataWithScores({1, 2, 0}, 2);
-    one.include = "YN";
-    LoadTestData(one);
-    EXPECT_NE(FailureOf().find("Only one item"), std::string::npos) << FailureOf();
-
     LoadTestData(DataWithScores({1, 2, 3}, 3));
-    AnalysisInputs zero;
-    zero.group_bottom_text = "0";
-    EXPECT_NE(FailureOf(zero).find("lower group is empty: 0.0% of 3 examinees rounds to no"),
-              std::string::npos)
-        << FailureOf(zero);
     AnalysisInputs over;
     over.group_top_text = "150";
     EXPECT_NE(FailureOf(over).find("upper group share of 150.0% is more than all"),
               std::string::npos)
         << FailureOf(over);
+}
 
-    // Nine examinees scoring 5 and one scoring 6: the cuts move to 6 and 4
-    // and the lower group is empty.
-    LoadTestData(DataWithScores({5, 5, 5, 5, 6, 5, 5, 5, 5, 5}, 6));
-    EXPECT_NE(FailureOf().find("lower group is empty: no examinee scores at or below 4"),
-              std::string::npos)
-        << FailureOf();
-
-    // Without item 1 everybody scores 2.
-    TestData flat;
+// Data whose statistics are partly undefined are analysed: each undefined
+// statistic is flagged (and stored as 0), everything else is computed.
+TEST(AnalysisUndefined, EachSourceLeavesItsStatisticsUndefined) {
+    struct Case {
+        const char* what;
+        TestData data;
+        AnalysisInputs inputs;
+        bool no_variance, kr20, high_empty, low_empty, mean_pbis;
+        int item_with_undefined_deleted_kr20;  // 0: none
+    };
+    TestData one_included = DataWithScores({1, 2, 0}, 2);
+    one_included.include = "YN";
+    TestData flat;  // without item 1 everybody scores 2
     flat.key = "111";
     flat.rows = {"111", "211", "111"};
-    LoadTestData(flat);
-    EXPECT_NE(FailureOf().find("Without item 1 every examinee has the same score"),
-              std::string::npos)
-        << FailureOf();
+    AnalysisInputs no_lower;
+    no_lower.group_bottom_text = "0";
+    const Case cases[] = {
+        // Cuts 2 and 2 move to 3 and 1: nobody is in either group.
+        {"all the same score", DataWithScores({2, 2, 2}, 2), {}, true, true, true, true, true, 1},
+        // 27 percent of one examinee rounds to none.
+        {"one examinee", DataWithScores({2}, 3), {}, true, true, true, true, true, 1},
+        {"one included item", one_included, {}, false, true, false, false, false, 1},
+        {"share of no examinee", DataWithScores({1, 2, 3}, 3), no_lower, false, false, false, true,
+         false, 0},
+        // Nine examinees scoring 5 and one scoring 6: the cuts move to 6
+        // and 4 and the lower group is empty.
+        // Without item 6 everybody scores 5.
+        {"group emptied by the cuts",
+         DataWithScores({5, 5, 5, 5, 6, 5, 5, 5, 5, 5}, 6),
+         {},
+         false,
+         false,
+         false,
+         true,
+         false,
+         6},
+        {"score without an item", flat, {}, false, false, false, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadTestData(c.data);
+        EXPECT_EQ("no error", FailureOf(c.inputs));
+        const AnalysisResults& r = ar();
+        EXPECT_EQ(c.no_variance, r.no_score_variance);
+        EXPECT_EQ(c.no_variance, r.split_halves_undefined);
+        EXPECT_EQ(c.kr20, r.kr20_undefined);
+        EXPECT_EQ(c.kr20, r.kr21_undefined);
+        EXPECT_EQ(c.kr20, r.sem_undefined);
+        EXPECT_EQ(c.high_empty, r.high_group_empty);
+        EXPECT_EQ(c.low_empty, r.low_group_empty);
+        EXPECT_EQ(c.mean_pbis, r.mean_point_biserial_undefined);
+        for (int j = 1; j <= ds().num_items; ++j) {
+            const Item_Record& item = ds().items[j];
+            if (item.included != 1) continue;
+            EXPECT_EQ(c.high_empty || c.low_empty, (item.undefined & kDiscriminationUndefined) != 0)
+                << j;
+            EXPECT_EQ(c.high_empty, (item.undefined & kHighProportionUndefined) != 0) << j;
+            EXPECT_EQ(c.low_empty, (item.undefined & kLowProportionUndefined) != 0) << j;
+            if (c.no_variance) {
+                EXPECT_EQ(kUndefinedPointBiserial, item.point_biserial) << j;
+            }
+            if (j == c.item_with_undefined_deleted_kr20) {
+                EXPECT_NE(0u, item.undefined & kKr20IfDeletedUndefined) << j;
+            }
+        }
+        EXPECT_TRUE(AllStoredResultsFinite());
+    }
+}
+
+// Without score variance the item-rest correlation is still defined: the
+// rest score is the constant total minus the item, a correlation of -1.
+TEST(AnalysisUndefined, RestScoreOfAConstantTotalCorrelatesMinusOne) {
+    TestData t;  // every total 1: item 1 or item 2 right
+    t.key = "11";
+    t.rows = {"12", "21", "12", "21"};
+    LoadTestData(t);
+    Analyze();
+    ASSERT_TRUE(ar().no_score_variance);
+    for (int j = 1; j <= 2; ++j) {
+        const Item_Record& item = ds().items[j];
+        EXPECT_EQ(kUndefinedPointBiserial, item.point_biserial);
+        EXPECT_DOUBLE_EQ(-1.0, item.corrected_point_biserial);
+        EXPECT_EQ(0u, item.undefined & kKr20IfDeletedUndefined);  // the rest varies
+    }
 }
 
 TEST(AnalysisFailures, TextsThatAreNotNumbers) {

@@ -167,11 +167,11 @@ TEST_F(ItemAndTestAnalysis, RangesStartAtOneAndZero) {
         ds().items.write(j).point_biserial = 9.0;
     }
     // Every discrimination negative: the maximum stays 0.000; every
-    // point-biserial the 9.0 mark: the minimum stays 1.000, the maximum 0.000.
+    // point-biserial the 9.0 mark: no item has one, so the range is undefined.
     ExpectLines(
         {"Minimum Item Diff.   =  1.000, Maximum Item Diff.   = 1.000",
          "Minimum Disc. Index  = -0.500, Maximum Disc. Index  = 0.000",
-         "Minimum Pt. Biserial =  1.000, Maximum Pt. Biserial = 0.000"},
+         "Minimum Pt. Biserial =  *****, Maximum Pt. Biserial = *****"},
         LinesAfter(Section(), "Minimum Item Diff.   =  1.000, Maximum Item Diff.   = 1.000", 3));
 }
 
