@@ -260,9 +260,11 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
             B = Store(ext{B} + r.test_variance);
             B = Store(ext{B} - root_q * (2.0L * pbis * sd));
             // B is the variance of the score without the item: without it
-            // there is no correlation.
-            item.corrected_point_biserial =
-                B > 0.0 ? Store(ext{A} / std::sqrt(ext{B})) : kUndefinedPointBiserial;
+            // there is no correlation. The variance from the integer sums
+            // above is exactly 0 then, where B may keep a rounding residue.
+            item.corrected_point_biserial = B > 0.0 && item.variance_if_deleted > 0.0
+                                                ? Store(ext{A} / std::sqrt(ext{B}))
+                                                : kUndefinedPointBiserial;
         }
 
         if (p == 0.0 || (item.corrected_point_biserial == kUndefinedPointBiserial && p != 1.0)) {

@@ -1,0 +1,399 @@
+// Data sets with a statistic the data leave undefined are analysed, and every
+// pane and file shows what is defined, with the undefined statistics as stars
+// (empty fields in the item statistics file). One case per source of an
+// undefined statistic; each is checked on the quick panes, the full results,
+// the results file with its quick files, the grade reports viewed and saved,
+// the item statistics file and the charts. Expected lines are worked out by
+// hand from the report layouts; where a value is exactly 1 in exact
+// arithmetic (a correlation of an item with a score made of that item) its
+// last bit is left open with kAny.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/disc_form.h"
+#include "editor/grade_form.h"
+#include "import_export_support.h"
+#include "mainwindow/graph_form.h"
+#include "mainwindow/report_form.h"
+#include "mainwindow/results_form.h"
+
+namespace qex {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// In an expected line: any run of characters.
+const std::string kAny = "\x01";
+
+bool Matches(const std::string& expected, const std::string& line) {
+    const std::size_t any = expected.find(kAny);
+    if (any == std::string::npos) return expected == line;
+    const std::string head = expected.substr(0, any);
+    const std::string tail = expected.substr(any + kAny.size());
+    return line.size() >= head.size() + tail.size() && line.compare(0, head.size(), head) == 0 &&
+           line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void ExpectContains(const Lines& text, const Lines& expected, const char* where) {
+    for (const std::string& e : expected) {
+        bool found = false;
+        for (const std::string& line : text) found = found || Matches(e, line);
+        EXPECT_TRUE(found) << where << " lacks [" << e << "]";
+    }
+}
+
+Lines FileLines(const std::string& bytes) {
+    Lines out;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) {
+            out.push_back(bytes.substr(at));
+            break;
+        }
+        out.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return out;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(testing_support::ProgramInScratchFolder&)> settings;  // before the data
+    std::string cases, items, key, options, include;
+    Lines data;
+    Lines examinee_pane, item_pane, full_results;
+    Lines grade_report_lines;  // one score line per examinee
+    Lines item_statistics;     // the rows after the header, whole
+    Lines bar_chart;           // label=value of each bar of the score bar chart
+};
+
+class UndefinedStatisticsOutputs : public testing_support::ProgramInScratchFolder {
+protected:
+    void Check(const Case& c) {
+        SCOPED_TRACE(c.what);
+        if (c.settings) c.settings(*this);
+        Fill(c.cases, c.items, "2", c.key, c.options, c.include, c.data);
+        ASSERT_TRUE(Validate());
+        Run([&] { Main().btn_analyzeClick(); });
+        ASSERT_EQ(Lines{}, backend.TakeMessages());
+        EXPECT_TRUE(Main().btn_saveresults.Enabled());
+
+        const Lines& examinees = Main().memo_results.Lines();
+        const Lines& items = Main().memo_items.Lines();
+        const Lines& full = W().ResultsForm->results_box.Lines();
+        ExpectContains(examinees, c.examinee_pane, "quick examinee pane");
+        ExpectContains(items, c.item_pane, "quick item pane");
+        ExpectContains(full, c.examinee_pane, "full results");
+        ExpectContains(full, c.item_pane, "full results");
+        ExpectContains(full, c.full_results, "full results");
+
+        // Save Full Results with both quick files: each file holds its text.
+        Main().chk_save_score_file.SetChecked(true);
+        Main().chk_save_item_file.SetChecked(true);
+        backend.AnswerSave(Path("results.txt"));
+        Run([&] { Main().btn_saveresultsClick(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+        const Lines results = FileLines(ReadFile(Path("results.txt")));
+        ExpectContains(results, full, "results file");
+        ExpectContains(FileLines(ReadFile(Path("results.exm"))), examinees, "quick examinee file");
+        ExpectContains(FileLines(ReadFile(Path("results.itm"))), items, "quick item file");
+
+        // Grade reports, viewed and saved.
+        backend.modal_driver = [&](ui::Form&) { W().ReportForm->BitBtn1.Click(); };
+        Run([&] { Main().ViewGradeReports1Click(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+        ExpectContains(W().ReportForm->report_box.Lines(), c.grade_report_lines,
+                       "grade reports viewed");
+        backend.AnswerSave(Path("grades.rpt"));
+        Run([&] { Main().SaveGradeReports1Click(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+        ExpectContains(FileLines(ReadFile(Path("grades.rpt"))), c.grade_report_lines,
+                       "grade reports saved");
+
+        // The item statistics file, whole.
+        Main().txt_zel_name.SetText("quiz");
+        Run([&] { Main().SaveItemFile1Click(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+        Lines stats{
+            "item,correct,diff,pbis,biserial,pbis_del,discrim,high,low,kr20_del,mean_del,sd_del,"
+            "sem_del"};
+        stats.insert(stats.end(), c.item_statistics.begin(), c.item_statistics.end());
+        const Lines written = FileLines(ReadFile(Path("quiz_item_stats.txt")));
+        ASSERT_EQ(stats.size(), written.size());
+        for (std::size_t i = 0; i < stats.size(); ++i)
+            EXPECT_TRUE(Matches(stats[i], written[i]))
+                << "[" << stats[i] << "] [" << written[i] << "]";
+
+        // The charts of the full results window.
+        TResultsForm& r = *W().ResultsForm;
+        Run([&] { r.btn_histClick(); });
+        Run([&] { r.btn_barClick(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+        Lines bars;
+        for (const auto& b : W().Graph->Series1.Bars())
+            bars.push_back(b.label + "=" + std::to_string(static_cast<int>(b.value)));
+        EXPECT_EQ(c.bar_chart, bars);
+        Run([&] { r.btn_gradesClick(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+    }
+};
+
+void FiveGradesWithLetterBands(testing_support::ProgramInScratchFolder& t) {
+    TGradeForm& g = *W().GradeForm;
+    g.rdo_grade5.SetChecked(true);
+    g.txt_gradeA.SetText("90");
+    g.txt_gradeB.SetText("80");
+    g.txt_gradeC.SetText("70");
+    g.txt_gradeD.SetText("60");
+    g.btn_grade_OKClick();
+    (void)t;
+    W().ZelForm->rdo_use_lettersClick();
+}
+
+const std::string kStars = "*****";
+const std::string kUndefinedRawBands = "  ( ***-  ***)   ( ***-  ***) ";
+
+TEST_F(UndefinedStatisticsOutputs, EveryExamineeWithTheSameScore) {
+    // Three examinees, all 2 of 2: no score variance, so no z score,
+    // skewness, kurtosis, point-biserial, biserial, KR-20, KR-21, SEM, band,
+    // split half or Spearman-Brown; the cuts 2 and 2 move to 3 and 1 and
+    // leave both groups empty; without either item everybody scores 1.
+    Case c;
+    c.what = "all 2 of 2";
+    c.settings = FiveGradesWithLetterBands;
+    c.cases = "3";
+    c.items = "2";
+    c.key = "12";
+    c.options = "33";
+    c.data = {"AA12", "BB12", "CC12"};
+    c.examinee_pane = {
+        "AA    2  100.00%   A   ( ***-  ***) ( ***-  ***)  (**, **)",
+        "CC    2  100.00%   A   ( ***-  ***) ( ***-  ***)  (**, **)",
+        "Percentage Grading Scale:  A = 90, B = 80, C = 70, D = 60",
+        "Standard Deviation  = 0.000",
+        "Skewness            = *****",
+        "Kurtosis            = *****",
+    };
+    c.item_pane = {
+        "Item 01     3   1.000   *****    0 (****)    0 (****)   *****    *****",
+        "Item 02     3   1.000   *****    0 (****)    0 (****)   *****    *****",
+        "Mean Item Discrimination   = *****",
+        "Mean Point Biserial        = *****",
+        "KR20 (Alpha)               = *****",
+        "KR21                       = *****",
+        "SEM (from KR20)            = *****",
+        "High Grp Min Score (n=0)   = *****",
+        "Low Grp Max Score (n=0)    = *****",
+    };
+    c.full_results = {
+        // z undefined; PR 50, whose normal deviate is 0.
+        "   2    ****     3   1.000     3   100.00       50         5         0.00",
+        "  A       3   @@@",
+        "Split-Half (1st/ 2nd) Reliability = ***** (with Spearman-Brown = undefined)",
+        "Split-Half (Odd/Even) Reliability = ***** (with Spearman-Brown = undefined)",
+        "Minimum Disc. Index  =  *****, Maximum Disc. Index  = *****",
+        "Minimum Pt. Biserial =  *****, Maximum Pt. Biserial = *****",
+        "To obtain a KR-20 Reliability of .80, the test length cannot be estimated",
+        "  because KR-20 is undefined for these data.",
+        "Item 01     1.000      0.000    *****    *****     *****     *****",
+        "+ indicates that KR20 (*****) improves if the item is removed",
+        "Mean Biserial Correlation = *****",
+        "Minimum Biserial Corr.    = *****",
+        "Maximum Biserial Corr.    = *****",
+        "  1  TOTAL    3*(1.000)    0 (0.000)    0 (0.000)",
+        "     High     0 (*****)    0 (*****)    0 (*****)",
+        "     Low      0 (*****)    0 (*****)    0 (*****)",
+        "     Diff     0 (*****)    0 (*****)    0 (*****)",
+    };
+    c.grade_report_lines = {"AA   2=100.0%", "BB   2=100.0%", "CC   2=100.0%"};
+    // Everybody right: the point-biserials keep their mark and the biserial
+    // its 0.000; the empty groups' fields and KR-20 and SEM without the item
+    // are empty.
+    c.item_statistics = {"1,3,1.000,9.000,0.000,9.000,,,,,1.000,0.000,",
+                         "2,3,1.000,9.000,0.000,9.000,,,,,1.000,0.000,"};
+    c.bar_chart = {"2=3"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, OneExaminee) {
+    // A make-up test: 27 percent of one examinee is no examinee, and one
+    // score has no variance. Item 3 is answered wrong (4 for 3).
+    Case c;
+    c.what = "one examinee";
+    c.cases = "1";
+    c.items = "3";
+    c.key = "123";
+    c.options = "444";
+    c.data = {"AA124"};
+    c.examinee_pane = {
+        "AA    2   66.67%      " + kUndefinedRawBands,
+        "Minimum Score       = 2.000 = 66.7%",
+        "Skewness            = *****",
+    };
+    c.item_pane = {
+        "Item 01     1   1.000   *****    0 (****)    0 (****)   *****    *****",
+        "Item 03     0   0.000   *****    0 (****)    0 (****)   *****    *****",
+        "High Grp Min Score (n=0)   = *****",
+        "Low Grp Max Score (n=0)    = *****",
+    };
+    c.full_results = {
+        // PR (1 x 0.5) x 100 / 1 = 50.
+        "   2    ****     1   1.000     1   100.00       50         5         0.00",
+        "Split-Half (1st/ 2nd) Reliability = ***** (with Spearman-Brown = undefined)",
+        "Item 03     2.000      0.000    *****    *****     *****     *****",
+    };
+    c.grade_report_lines = {"AA   2=66.7%  # 3-4"};
+    // Item 3 (p = 0): its biserial is undefined like its point-biserial.
+    c.item_statistics = {"1,1,1.000,9.000,0.000,9.000,,,,,1.000,0.000,",
+                         "2,1,1.000,9.000,0.000,9.000,,,,,1.000,0.000,",
+                         "3,0,0.000,9.000,,9.000,,,,,2.000,0.000,"};
+    c.bar_chart = {"2=1"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, ScoreWithoutAnItemHasNoVariance) {
+    // Scores 3, 2, 3; without item 1 everybody scores 2: KR-20, SEM and the
+    // corrected correlations of item 1 are undefined. Groups: cuts 3 and 2,
+    // AA and CC above, BB below.
+    Case c;
+    c.what = "score without item 1 constant";
+    c.cases = "3";
+    c.items = "3";
+    c.key = "111";
+    c.options = "222";
+    c.data = {"AA111", "BB211", "CC111"};
+    c.item_pane = {
+        "Item 01     2   0.667   1.000    2 (1.00)    0 (0.00)" + kAny + "    *****",
+        "High Grp Min Score (n=2)   = 3.000",
+        "Low Grp Max Score (n=1)    = 2.000",
+    };
+    c.full_results = {"Item 01     2.000      0.000    *****    *****" + kAny + "     *****"};
+    c.grade_report_lines = {"AA   3=100.0%", "BB   2=66.7%  # 1-2", "CC   3=100.0%"};
+    c.item_statistics = {"1,2,0.667," + kAny + ",9.000,1.000,1.000,0.000,,2.000,0.000,",
+                         "2," + kAny, "3," + kAny};
+    c.bar_chart = {"2=1", "3=2"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, LowerGroupEmptiedByTheCuts) {
+    // Eight examinees on two items, seven scoring 1 and one scoring 2:
+    // nominal groups of 2 (8 x 0.27 = 2.16), cuts 1 and 1 moved to 2 and 0,
+    // and nobody scores 0. Mean 1.125, variance 0.109375, SD 0.330719.
+    // Item 1: p 0.625, mean of those right 1.2, point-biserial
+    // sqrt(0.625 / 0.375) x 0.075 / 0.330719 = 0.293; item 2: p 0.5, mean
+    // 1.25, 0.378; each correlates -0.775 with the other (the rest score).
+    Case c;
+    c.what = "empty lower group";
+    c.cases = "8";
+    c.items = "2";
+    c.key = "12";
+    c.options = "33";
+    c.data = {"E113", "E232", "E313", "E432", "E513", "E632", "E713", "E812"};
+    c.item_pane = {
+        "Item 01     5   0.625   *****    1 (1.00)    0 (****)   0.293   -0.775",
+        "Item 02     4   0.500   *****    1 (1.00)    0 (****)   0.378   -0.775",
+        "Mean Item Discrimination   = *****",
+        "Mean Point Biserial        = 0.335",
+        // (0.109375 - 0.484375) / 0.109375 x 2
+        "KR20 (Alpha)               = -6.857",
+        "High Grp Min Score (n=1)   = 2.000",
+        "Low Grp Max Score (n=0)    = *****",
+    };
+    c.full_results = {
+        "Minimum Disc. Index  =  *****, Maximum Disc. Index  = *****",
+        "     High     1 (1.000)    0 (0.000)    0 (0.000)",
+        "     Low      0 (*****)    0 (*****)    0 (*****)",
+        "     Diff     1 (*****)    0 (*****)    0 (*****)",
+    };
+    c.grade_report_lines = {"E1   1=50.0%  # 2-3", "E8   2=100.0%"};
+    // Biserials: item 1 z 0.3187, ordinate 0.379182, sqrt(0.234375) /
+    // 0.379182 x 0.292770 = 0.374; item 2 z 0, 0.5 / 0.398942 x 0.377964 =
+    // 0.474. Without an item the other alone is left (KR-20 0 for one item).
+    c.item_statistics = {"1,5,0.625,0.293,0.374,-0.775,,1.000,,0.000,0.500,0.500,0.500",
+                         "2,4,0.500,0.378,0.474,-0.775,,1.000,,0.000,0.625,0.484,0.484"};
+    c.bar_chart = {"1=7", "2=1"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, OneIncludedItem) {
+    // Item 2 excluded: KR-20 and KR-21 need two items, the SEM and the bands
+    // come from KR-20. Scores 1, 0, 0 of one item.
+    Case c;
+    c.what = "one included item";
+    c.cases = "3";
+    c.items = "2";
+    c.key = "11";
+    c.options = "22";
+    c.include = "YN";
+    c.data = {"AA11", "BB21", "CC22"};
+    c.examinee_pane = {
+        "AA    1  100.00%      " + kUndefinedRawBands,
+        "BB    0    0.00%      " + kUndefinedRawBands,
+    };
+    c.item_pane = {
+        "Item 01     1   0.333   1.000    1 (1.00)    0 (0.00)" + kAny + "    *****",
+        "KR20 (Alpha)               = *****",
+        "KR21                       = *****",
+        "SEM (from KR20)            = *****",
+        "Items Excluded from Analysis:  2",
+    };
+    c.full_results = {
+        "  because KR-20 is undefined for these data.",
+        "Item 01     0.000      0.000    *****    *****" + kAny + "     *****",
+        "+ indicates that KR20 (*****) improves if the item is removed",
+    };
+    c.grade_report_lines = {"AA   1=100.0%", "BB   0= 0.0%  # 1-2", "CC   0= 0.0%  # 1-2"};
+    c.item_statistics = {"1,1,0.333," + kAny + ",9.000,1.000,1.000,0.000,,0.000,0.000,"};
+    c.bar_chart = {"0=2", "1=1"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, GroupShareOfNoExaminee) {
+    // A lower group of 10 percent of three examinees rounds to none. Scores
+    // 2, 1, 0: mean 1, variance 2/3, SD 0.8165; both point-biserials
+    // sqrt(2) x 0.5 / 0.8165 = 0.866, the items correlate 0.5; KR-20
+    // (2/3 - 4/9) / (2/3) x 2 = 0.667, SEM sqrt(1/3) x 0.8165 = 0.4714.
+    Case c;
+    c.what = "lower share of no examinee";
+    c.settings = [](testing_support::ProgramInScratchFolder&) {
+        TDiscForm& disc = *W().DiscForm;
+        disc.txt_disc_top.SetText("27.0");
+        disc.txt_disc_bottom.SetText("10.0");
+        disc.BitBtn1Click();
+    };
+    c.cases = "3";
+    c.items = "2";
+    c.key = "12";
+    c.options = "33";
+    c.data = {"AA12", "BB13", "CC33"};
+    c.examinee_pane = {
+        // 2 - 0.4714 and 2 - 0.9428; the upper limits held to the 2 items.
+        "AA    2  100.00%        ( 1.5-  2.0)   ( 1.1-  2.0) ",
+    };
+    c.item_pane = {
+        "Item 01     2   0.667   *****    1 (1.00)    0 (****)   0.866    0.500",
+        "Item 02     1   0.333   *****    1 (1.00)    0 (****)   0.866    0.500",
+        "KR20 (Alpha)               = 0.667",
+        "High Grp Min Score (n=1)   = 2.000",
+        "Low Grp Max Score (n=0)    = *****",
+    };
+    c.full_results = {
+        "     High     1 (1.000)    0 (0.000)    0 (0.000)",
+        "     Low      0 (*****)    0 (*****)    0 (*****)",
+        "     Diff     1 (*****)    0 (*****)    0 (*****)",
+    };
+    c.grade_report_lines = {"AA   2=100.0%", "BB   1=50.0%  # 2-3", "CC   0= 0.0%  # 1-3  # 2-3"};
+    // Biserials capped at 1 (z -+0.4308, ordinate 0.3638: 1.122).
+    c.item_statistics = {"1,2,0.667,0.866,1.000,0.500,,1.000,,0.000,0.333,0.471,0.471",
+                         "2,1,0.333,0.866,1.000,0.500,,1.000,,0.000,0.667,0.471,0.471"};
+    c.bar_chart = {"0=1", "1=1", "2=1"};
+    Check(c);
+}
+
+}  // namespace
+}  // namespace qex
