@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QThread>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +87,8 @@ std::vector<std::string> TabRound(FormView& v, Qt::KeyboardModifiers mods = Qt::
     if (seen.size() > 1) ADD_FAILURE() << "Tab never came back to " << start;
     return seen;
 }
+
+using List = std::vector<std::string>;
 
 std::vector<std::string> Names(const std::vector<ui::Control*>& controls) {
     std::vector<std::string> out;
@@ -183,6 +185,24 @@ TEST(KeyboardFocus, EveryWindowStartsOnItsFirstBoxAndTabsInLayoutOrder) {
             EXPECT_EQ(TabRound(v), layer);
             EXPECT_EQ(TabRound(v, Qt::ShiftModifier), backwards);
         });
+    }
+}
+
+// The main window: the column of commands on the left, then the two panes,
+// in every program (the older ones have a shorter INPUT frame).
+TEST(KeyboardFocus, MainWindowGoesDownItsCommandColumnBeforeThePanes) {
+    const List stops = {"btn_gotodata",       "txt_results_name", "chk_save_score_file",
+                        "chk_save_item_file", "memo_results",     "memo_items",
+                        "rdo_enter_data"};
+    for (EditionId id : {EditionId::QEX, EditionId::QEX425, EditionId::QEX330}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        Program program(id);
+        program.main.Show();
+        FormView& v = ViewOf(program.main);
+        Activate(v);
+        EXPECT_EQ(Focused(v), "btn_gotodata");
+        EXPECT_EQ(TabRound(v), stops);
+        program.main.Close();
     }
 }
 
