@@ -455,6 +455,7 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
         case ui::Kind::Edit: {
             auto& e = static_cast<ui::Edit&>(c);
             auto* w = new QLineEdit(client_);
+            w->installEventFilter(this);
             QObject::connect(w, &QLineEdit::textEdited, this, [this, &e](const QString& t) {
                 Act(e, [&e, text = FromQ(t)] { e.SetText(text); });
             });
@@ -616,12 +617,34 @@ void FormView::SyncContent(ui::Control& c) {
         case ui::Kind::Edit: {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
-            le->setReadOnly(e.read_only);
+            if (le->isReadOnly() != e.read_only) le->setReadOnly(e.read_only);
             const QString text = ToQ(e.Text());
             // The limit holds for typing only; text set by the program is shown whole.
             const int limit = e.max_length > 0 ? e.max_length : 32767;
-            le->setMaxLength(std::max(limit, static_cast<int>(text.size())));
-            if (le->text() != text) le->setText(text);
+            const int max_length = std::max(limit, static_cast<int>(text.size()));
+            if (le->text() != text) {
+                // New text from the program: the limit first, or Qt would cut it.
+                if (le->maxLength() != max_length) le->setMaxLength(max_length);
+                le->setText(text);
+            } else if (le->maxLength() != max_length) {
+                // The user shortened a text longer than the limit. Qt applies a
+                // new limit by setting its text again, which would throw the
+                // caret to the end: put caret and selection back where they were.
+                const int caret = le->cursorPosition();
+                const int start = le->selectionStart();
+                const int length = le->selectionLength();
+                le->setMaxLength(max_length);
+                if (length > 0) {
+                    // The caret stays at the end of the selection it was moved to.
+                    if (caret == start) {
+                        le->setSelection(start + length, -length);
+                    } else {
+                        le->setSelection(start, length);
+                    }
+                } else {
+                    le->setCursorPosition(caret);
+                }
+            }
             break;
         }
         case ui::Kind::Memo: {
@@ -920,9 +943,32 @@ void FormView::ApplyModelFocus() {
     syncing_ = true;
     w->setFocus(Qt::OtherFocusReason);
     syncing_ = was;
+    // A box the program hands the keyboard to (a message that names it, a
+    // command that moves on to it) has its text selected: typing replaces it.
+    if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
+}
+
+void FormView::Opening() {
+    opening_ = true;
+    if (auto* le = qobject_cast<QLineEdit*>(focusWidget())) le->selectAll();
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && opening_) {
+        // The first box a window opens on, whether the program or the window
+        // system chose it; a click still places the caret.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* le = qobject_cast<QLineEdit*>(watched);
+        if (le != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
+            reason != Qt::MenuBarFocusReason) {
+            le->selectAll();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormView::FocusMovedTo(QWidget* w) {
+    opening_ = false;
     if (!live || detached_ || syncing_) return;
     ui::Control* c = ControlOf(w);
     if (c == nullptr || c == form_.FocusedControl()) return;

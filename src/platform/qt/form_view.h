@@ -48,6 +48,10 @@ public:
     // Tab goes through the controls in the order of the window's layout, and
     // enters each radio group at one button only.
     void ApplyTabOrder();
+    // The window is about to open: the box that has the focus, or gets it
+    // first by anything but a click, has its whole text selected, so that
+    // typing replaces it.
+    void Opening();
     // The user moved the focus to `w` inside this window.
     void FocusMovedTo(QWidget* w);
 
@@ -65,6 +69,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
@@ -105,6 +110,8 @@ private:
     bool order_posted_ = false;
     bool syncing_ = false;
     bool detached_ = false;
+    // From Opening() until the focus first lands in the window.
+    bool opening_ = false;
 };
 
 // One view per form, made on first use and kept while the form lives.

@@ -10,6 +10,8 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -222,6 +224,7 @@ void QtBackend::RunModal(ui::Form& f) {
     v.live = true;
     v.PrepareShowing();
     v.ApplyModelFocus();
+    v.Opening();
     v.show();
     BringToFront(v);
 
@@ -240,7 +243,8 @@ void QtBackend::ShowModeless(ui::Form& f) {
     FormView& v = ViewOf(f);
     v.Flush();
     // A window already on the screen only comes to the front, its focus kept.
-    if (!v.isVisible()) v.PrepareShowing();
+    const bool opening = !v.isVisible();
+    if (opening) v.PrepareShowing();
     if (v.windowModality() != Qt::NonModal) {
         v.hide();
         v.setWindowModality(Qt::NonModal);
@@ -248,6 +252,7 @@ void QtBackend::ShowModeless(ui::Form& f) {
     Place(v);
     v.live = true;
     v.ApplyModelFocus();
+    if (opening) v.Opening();
     v.show();
     BringToFront(v);
 }
@@ -417,6 +422,7 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr) return false;
+    if (auto* menu = qobject_cast<QMenu*>(w)) return LeaveMenu(*menu, event);
     auto* view = dynamic_cast<FormView*>(w->window());
     if (view == nullptr) return false;
     // A key travels up to the parents when the focused widget passes it on;
@@ -424,8 +430,34 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     QWidget* target = view->focusWidget();
     if (target == nullptr) target = view;
     if (w != target) return false;
+    // While the menu bar is active (Alt alone), keys choose a menu and Esc
+    // leaves the bar: they are not the window's.
+    if (qobject_cast<QMenuBar*>(target) != nullptr) return false;
+    if (QApplication::activePopupWidget() != nullptr) return false;
     if (&view->Model() != ui::App().ActiveForm()) return false;
     return HandleKey(w, *view, event);
+}
+
+bool QtBackend::LeaveMenu(QMenu& menu, QEvent* event) {
+    if (leaving_menu_ || event->type() != QEvent::KeyPress) return false;
+    if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+    // Only a menu of a window's menu bar; Esc in a submenu goes back to the
+    // menu it came from.
+    auto* bar = qobject_cast<QMenuBar*>(menu.parentWidget());
+    if (bar == nullptr || dynamic_cast<FormView*>(bar->window()) == nullptr) return false;
+    if (!bar->actions().contains(menu.menuAction())) return false;
+    // The menu closes as usual, which leaves the bar active with the menu's
+    // title lit; a second Esc on the bar gives the keyboard back to the box
+    // that had it, so that what is typed next lands there.
+    QPointer<QMenuBar> guard(bar);
+    leaving_menu_ = true;
+    QApplication::sendEvent(&menu, event);
+    leaving_menu_ = false;
+    if (guard && guard->hasFocus()) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(guard, &esc);
+    }
+    return true;
 }
 
 bool QtBackend::HandleKey(QWidget* target, FormView& /*view*/, QEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "platform/application.h"
 
+class QMenu;
 class QPrinter;
 class QWidget;
 
@@ -53,11 +54,16 @@ private:
     // the window `gone` belonged to instead.
     void HandOverTransients(FormView& gone);
     bool HandleKey(QWidget* target, FormView& view, QEvent* event);
+    // Esc in a menu opened from a window's menu bar closes it and gives the
+    // keyboard back to where it was; true when it did.
+    bool LeaveMenu(QMenu& menu, QEvent* event);
     // The printer of the print about to start; refused when there is neither
     // a chosen file nor an installed printer.
     QPrinter& JobPrinter();
 
     std::unique_ptr<QPrinter> printer_;
+    // Set while an Esc is on its way into a menu on LeaveMenu's behalf.
+    bool leaving_menu_ = false;
 };
 
 }  // namespace qex
