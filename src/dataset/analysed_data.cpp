@@ -20,11 +20,12 @@ struct AnalysedData {
     PagedArray1<ResponseRow, kMaxExaminees> responses;
     PagedArray1<Case_Record, kMaxExaminees> examinees;
     PagedArray1<Item_Record, kMaxItems, 8> items;
-    std::vector<AnalysedAlternativeRow> alternative_rows;
 };
 
 struct Kept {
-    std::unique_ptr<AnalysedData> data;
+    bool analysed = false;                // an analysis is there to describe
+    std::unique_ptr<AnalysedData> apart;  // its data, once kept apart
+    std::vector<AnalysedAlternativeRow> alternative_rows;
     int holders = 0;  // AnalysedDataInPlace objects alive
 };
 
@@ -61,11 +62,18 @@ void Exchange(DataSet& d, AnalysedData& a) noexcept {
 
 }  // namespace
 
-void KeepAnalysedData(std::vector<AnalysedAlternativeRow> alternative_rows) {
+void MarkDataAnalysed(std::vector<AnalysedAlternativeRow> alternative_rows) {
     Kept& kept = TheKept();
-    // Kept while an output runs would replace what that output reads.
+    // Not while an output runs: it would change what that output reads.
     if (kept.holders > 0) return;
-    kept.data.reset();
+    kept.apart.reset();
+    kept.alternative_rows = std::move(alternative_rows);
+    kept.analysed = true;
+}
+
+void KeepAnalysedDataApart() {
+    Kept& kept = TheKept();
+    if (!kept.analysed || kept.apart || kept.holders > 0) return;
     const DataSet& d = ds();
     auto a = std::make_unique<AnalysedData>();
     a->num_examinees = d.num_examinees;
@@ -89,37 +97,36 @@ void KeepAnalysedData(std::vector<AnalysedAlternativeRow> alternative_rows) {
     a->responses = d.responses;
     a->examinees = d.examinees;
     a->items = d.items;
-    a->alternative_rows = std::move(alternative_rows);
-    kept.data = std::move(a);
+    kept.apart = std::move(a);
 }
 
 void ForgetAnalysedData() {
     Kept& kept = TheKept();
     if (kept.holders > 0) return;
-    kept.data.reset();
+    kept.apart.reset();
+    kept.alternative_rows.clear();
+    kept.analysed = false;
 }
 
 bool HasAnalysedData() {
-    return TheKept().data != nullptr;
+    return TheKept().analysed;
 }
 
 const std::vector<AnalysedAlternativeRow>& AnalysedAlternativeRows() {
-    static const std::vector<AnalysedAlternativeRow> none;
-    const Kept& kept = TheKept();
-    return kept.data ? kept.data->alternative_rows : none;
+    return TheKept().alternative_rows;
 }
 
 AnalysedDataInPlace::AnalysedDataInPlace() {
     Kept& kept = TheKept();
-    if (!kept.data) return;
-    if (kept.holders++ == 0) Exchange(ds(), *kept.data);
+    if (!kept.apart) return;
+    if (kept.holders++ == 0) Exchange(ds(), *kept.apart);
     exchanged_ = true;
 }
 
 AnalysedDataInPlace::~AnalysedDataInPlace() {
     if (!exchanged_) return;
     Kept& kept = TheKept();
-    if (--kept.holders == 0) Exchange(ds(), *kept.data);
+    if (--kept.holders == 0) Exchange(ds(), *kept.apart);
 }
 
 }  // namespace qex

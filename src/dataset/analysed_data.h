@@ -6,9 +6,14 @@
 // without analysing them, and commands that validate the editor's fields on
 // their way (the alternative-answer dialog, the editor's conversions) load
 // whatever the editor holds. The output commands of the main window describe
-// the last analysis, so they read the data as it scored them: they put this
-// copy in the data set's place for as long as they run (AnalysedDataInPlace)
-// and give the data set its own data back afterwards.
+// the last analysis, so they read the data as it scored them.
+//
+// Until something is about to change them, the data set itself holds those
+// data and nothing is copied (most analyses are followed by outputs only).
+// Every command that may change them first keeps a copy apart
+// (KeepAnalysedDataApart); from then on the output commands put that copy in
+// the data set's place for as long as they run (AnalysedDataInPlace) and give
+// the data set its own data back afterwards.
 
 #include <array>
 #include <string>
@@ -22,17 +27,24 @@ namespace qex {
 // cell 0, the accepted answers in cells 2 to 10.
 using AnalysedAlternativeRow = std::array<std::string, 11>;
 
-// Keeps the data set's examinees, items, counts, key, options, include codes,
-// accepted answers, responses and scores as they stand now (the analysis has
-// just finished with them in entry and item order), with the alternative
-// answers the analysis listed.
-void KeepAnalysedData(std::vector<AnalysedAlternativeRow> alternative_rows);
+// The analysis has just finished: the data set's examinees, items, counts,
+// key, options, include codes, accepted answers, responses and scores are
+// those it scored (in entry and item order), and these are the alternative
+// answers it listed.
+void MarkDataAnalysed(std::vector<AnalysedAlternativeRow> alternative_rows);
+
+// The data set's data are about to change (the data editor is shown, its
+// fields are validated, a sample is loaded): while the data set still holds
+// the data of the last analysis, a copy of them is kept apart for the outputs.
+// Does nothing when the copy is kept already or no analysis is there.
+void KeepAnalysedDataApart();
 
 // No analysis to describe (start-up, a new program state, or an analysis that
 // has begun and may not finish).
 void ForgetAnalysedData();
 
-// Whether an analysis finished since start-up and kept its data.
+// Whether an analysis finished since start-up (or the last forgetting) and its
+// data are there to describe.
 bool HasAnalysedData();
 
 // The alternative answers of the last analysis, one row per item coded A;
@@ -42,9 +54,9 @@ const std::vector<AnalysedAlternativeRow>& AnalysedAlternativeRows();
 // While an object of this class lives, the data set holds the data of the
 // last analysis in place of its own; its own come back when the object ends,
 // also when an exception ends it. Nested objects share the first one's
-// exchange. Without a kept analysis it changes nothing. What the holder
-// changes in those data meanwhile (the records put back into entry order)
-// stays with the kept copy.
+// exchange. When the data set holds the analysed data still, or no analysis
+// is there, it changes nothing. What the holder changes in those data
+// meanwhile (the records put back into entry order) stays with them.
 class AnalysedDataInPlace {
 public:
     AnalysedDataInPlace();

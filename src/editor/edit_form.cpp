@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/utf8_text.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/answer_form.h"
@@ -173,6 +174,9 @@ void TEditForm::WireHandlers() {
 }
 
 void TEditForm::Startup1Click() {
+    // Whatever the editor does from here on, the outputs go on describing the
+    // data of the last analysis.
+    KeepAnalysedDataApart();
     DataSet& d = ds();
     d.editor_pending = false;
     DataareRightWrongData1.SetChecked(d.right_wrong_data);

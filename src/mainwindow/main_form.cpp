@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"
@@ -208,6 +209,9 @@ void TZelForm::ShowEditorWhilePending() {
 }
 
 void TZelForm::btn_gotodataClick() {
+    // The data set changes from here on; the outputs go on describing the
+    // data of the last analysis.
+    KeepAnalysedDataApart();
     DataSet& d = ds();
     btn_analyze.SetEnabled(false);
     btn_view_examinee.SetEnabled(false);
@@ -236,6 +240,7 @@ void TZelForm::btn_gotodataClick() {
 }
 
 void TZelForm::Generate1Click() {
+    KeepAnalysedDataApart();  // as for Go To Data Editor
     DataSet& d = ds();
     btn_analyze.SetEnabled(false);
     btn_view_examinee.SetEnabled(false);

@@ -135,7 +135,7 @@ void TZelForm::btn_analyzeClick() {
         KeepDataFileOfAnalysis(ar().grading);
         // The data it scored, which the output commands describe whatever
         // the editor accepts or validates since.
-        KeepAnalysedData(alternative_rows);
+        MarkDataAnalysed(alternative_rows);
     } catch (const std::exception&) {
         // A failed analysis leaves a mix of old and new results: nothing may
         // be saved or shown from it, but the window must not stay locked.

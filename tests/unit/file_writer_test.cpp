@@ -346,7 +346,6 @@ TEST_F(WritingCommands, AFileThatCannotBeMadeReplacesNothing) {
     AnalyseQuiz();
     WriteFile(Path("g.rpt"), Old());
     ds().missing_data = "x";  // no number: the individual tables need it
-    KeepAnalysedData({});     // as the analysis had read it
     backend.AnswerSave(Path("g.rpt"));
     Run([&] { Main().SaveGradeReports1Click(); });
     ASSERT_EQ(1u, backend.TakeMessages().size());
@@ -358,7 +357,7 @@ TEST_F(WritingCommands, AFileThatCannotBeMadeReplacesNothing) {
     ASSERT_NE(nullptr, grid);
     grid->SetCell(0, 0, "3");
     grid->SetCell(2, 0, "abc");
-    KeepAnalysedData(AlternativeRowsOfDataSet());  // as if the analysis had listed it
+    MarkDataAnalysed(AlternativeRowsOfDataSet());  // as if the analysis had listed it
     Run([&] {
         Main().SetALTfileOK1Click();
         Main().SaveAltfile1Click();

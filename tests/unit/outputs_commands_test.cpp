@@ -330,6 +330,7 @@ TEST_F(OutputCommands, RightWrongDataFile) {
     // The editor's fields are not read: fields that would not validate, and
     // the data no longer declared right/wrong, change nothing in the file of
     // the analysed data, and no message is shown.
+    KeepAnalysedDataApart();  // as the editor does when it is shown
     Editor().DataareRightWrongData1Click();
     Editor().txt_cases.SetText("x");
     Main().txt_zel_name.SetText("bad");
@@ -368,6 +369,7 @@ TEST_F(OutputCommands, CountsNoAnalysisAcceptedAreRefused) {
     AnalyseQuiz();
     // An item count read from a damaged file or typed, then left with Cancel:
     // the outputs describe the analysis and never read it.
+    KeepAnalysedDataApart();  // as the editor does when it is shown
     ds().num_items = 150;
     Run([&] { Main().SaveItemFile1Click(); });
     EXPECT_EQ(Lines{}, backend.TakeMessages());
@@ -389,6 +391,29 @@ TEST_F(OutputCommands, CountsNoAnalysisAcceptedAreRefused) {
     for (const std::string& m : messages) EXPECT_EQ(0u, m.find("error: ")) << m;
     EXPECT_EQ(0u, FilesHere());
     backend.answers.clear();
+}
+
+// Data accepted since the analysis stay the data set's own around every
+// output, also around one that fails, while each output describes the
+// analysis.
+TEST_F(OutputCommands, OutputsLeaveTheDataAcceptedSince) {
+    AnalyseQuiz();
+    KeepAnalysedDataApart();  // as the editor does when it is shown
+    Fill("2", "3", "2", "111", "333", "YYY", {"EE111", "FF000"});
+    ASSERT_TRUE(Validate());
+    backend.AnswerSave(Path("no such folder/g.rpt"));
+    Run([&] { Main().SaveGradeReports1Click(); });
+    ASSERT_EQ(1u, backend.TakeMessages().size());  // the write failed
+    EXPECT_EQ(2, ds().num_examinees);
+    EXPECT_EQ("EE", ds().examinees[1].label);
+    EXPECT_EQ(1, ds().responses[1][1]);
+    Run([&] { Main().SaveRightWrongData1Click(); });
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_EQ("Examinee,Item01,Item02,Item03\r\nAA,1,2,1\r\nBB,1,2,0\r\nCC,0,0,0\r\nDD,1,0,1\r\n",
+              ReadFile(Path("data_01.txt")));
+    EXPECT_EQ(2, ds().num_examinees);
+    EXPECT_EQ("FF", ds().examinees[2].label);
+    EXPECT_EQ(1, ds().item_included[2]);
 }
 
 class OutputCommands330 : public OutputCommands {
