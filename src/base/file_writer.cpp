@@ -106,13 +106,19 @@ int CreateTemporary(const std::string& prefix, mode_t mode, std::string& made) {
     return -1;
 }
 
-// Writes everything, going on after a short write.
+// Writes everything, going on after a short write. A write that takes none of
+// the bytes and reports no error would be asked again for ever: it is taken
+// as the device failing.
 bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = Operations().Write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -188,11 +194,26 @@ public:
         if (Operations().Rename(temp_.c_str(), target_.c_str()) != 0)
             FailWrite(path_, errno, target_existed_);
         temp_.clear();
-        // The new name itself is made to last as well.
-        const int dir_fd = ::open(SplitPath(target_).first.c_str(), O_RDONLY | O_DIRECTORY);
-        if (dir_fd >= 0) {
-            ::fsync(dir_fd);
-            ::close(dir_fd);
+        // The new name itself is made to last as well. A folder that cannot be
+        // opened for reading (write and search permission only) or a file
+        // system that keeps no folder on a disk cannot be asked; a disk that
+        // fails to keep the name is reported: the file is in place, but a
+        // system crash could take it back.
+        const int dir_fd =
+            ::open(SplitPath(target_).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir_fd < 0) return;
+        errno = 0;
+        const bool synced = Operations().Sync(dir_fd) == 0;
+        const int error = errno;
+        ::close(dir_fd);
+        if (!synced && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP &&
+            error != ENOSYS && error != EROFS) {
+            throw FileWriteError(
+                path_,
+                "Cannot write file " + Quoted(path_) + ". " + Reason(error) +
+                    ". The file was written, but its folder could not be saved to the "
+                    "disk: after a system crash " +
+                    (target_existed_ ? "the earlier file may be back." : "it may be missing."));
         }
     }
 

@@ -8,6 +8,8 @@
 // over the target. A failure at any step (no permission, a full disk, a
 // folder where the file should be) removes the temporary file and leaves the
 // target exactly as it was; the error names the file that was not written.
+// Once renamed, its folder is flushed as well; a disk that fails that is
+// reported too, with the file already in place.
 
 #include <sys/types.h>
 
@@ -72,8 +74,9 @@ private:
 
 // The calls through which the content reaches the disk, where a failure comes
 // from the disk rather than from the names: making the temporary file,
-// writing it, flushing it and renaming it over the target. Each behaves as
-// the system call of its name (a result below 0 with errno set on failure).
+// writing it, flushing it, renaming it over the target and flushing the
+// target's folder. Each behaves as the system call of its name (a result
+// below 0 with errno set on failure).
 // The program always uses the system's own; a test puts in place a version
 // that fails on cue, to show a full disk without filling one.
 class FileOperations {

@@ -4,9 +4,13 @@
 // operations replaced by ones that fail on cue and otherwise do what the
 // system does.
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstddef>
+#include <fstream>
 #include <optional>
+#include <string>
 
 #include "base/file_writer.h"
 
@@ -17,10 +21,14 @@ namespace qex::testing_support {
 // have been written, or when it is flushed if it is shorter (as a disk that
 // fills up while the system holds the bytes back reports it); the fault is
 // then used up.
+// With `takes_nothing`, the writes after those bytes take none and report no
+// error instead (a device that stops taking data); a thousand such writes
+// later they fail with `error`, so that a writer that keeps asking ends.
 struct WriteFault {
     int files_passed = 0;
     std::size_t after_bytes = 0;
     int error = 0;  // errno value; 0 means "no space left on device"
+    bool takes_nothing = false;
 };
 
 // After `renames_passed` more renames over a target, the next one fails with
@@ -34,10 +42,17 @@ class FaultyFileOperations : public fileio::FileOperations {
 public:
     std::optional<WriteFault> write_fault;
     std::optional<RenameFault> rename_fault;
+    // The next flush of a folder (after a rename) fails with this error; the
+    // fault is then used up.
+    std::optional<int> folder_sync_error;
     mode_t last_open_mode = 0;  // the mode the last temporary file was made with
+    // The process's umask while the last temporary file was made: what the
+    // kernel took from its mode.
+    mode_t umask_at_open = 0;
 
     int Open(const char* path, int flags, mode_t mode) override {
         last_open_mode = mode;
+        umask_at_open = CurrentUmask();
         const int fd = FileOperations::Open(path, flags, mode);
         failing_fd_ = -1;
         if (fd >= 0 && write_fault) {
@@ -46,6 +61,8 @@ public:
             } else {
                 failing_fd_ = fd;
                 bytes_left_ = write_fault->after_bytes;
+                takes_nothing_ = write_fault->takes_nothing;
+                writes_of_nothing_ = 0;
                 error_ = write_fault->error != 0 ? write_fault->error : ENOSPC;
                 write_fault.reset();
             }
@@ -56,6 +73,7 @@ public:
     ssize_t Write(int fd, const void* data, std::size_t size) override {
         if (fd != failing_fd_) return FileOperations::Write(fd, data, size);
         if (bytes_left_ == 0) {
+            if (takes_nothing_ && ++writes_of_nothing_ <= 1000) return 0;
             errno = error_;
             return -1;
         }
@@ -65,6 +83,12 @@ public:
     }
 
     int Sync(int fd) override {
+        struct stat st {};
+        if (folder_sync_error && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            errno = *folder_sync_error;
+            folder_sync_error.reset();
+            return -1;
+        }
         if (fd != failing_fd_) return FileOperations::Sync(fd);
         errno = error_;
         return -1;
@@ -83,10 +107,24 @@ public:
         return FileOperations::Rename(from, to);
     }
 
+    // Read without changing it: setting it, even back at once, would change
+    // it for every thread of the process in between.
+    static mode_t CurrentUmask() {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Umask:", 0) == 0)
+                return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+        return static_cast<mode_t>(-1);  // not known: never the umask a test set
+    }
+
 private:
     int failing_fd_ = -1;
     std::size_t bytes_left_ = 0;
     int error_ = 0;
+    bool takes_nothing_ = false;
+    int writes_of_nothing_ = 0;
 };
 
 // In place for as long as it lives: every write of the program, whichever

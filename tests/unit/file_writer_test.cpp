@@ -81,6 +81,8 @@ TEST_F(FileWriter, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
         {"full disk", Path("r.txt"), WriteFault{0, 4096, 0}, "No space left on device"},
         {"full disk at once", Path("r.txt"), WriteFault{0, 0, 0}, "No space left"},
         {"other error", Path("r.txt"), WriteFault{0, 10, EIO}, "Input/output error"},
+        // A device that stops taking bytes without an error: not asked for ever.
+        {"writes of nothing", Path("r.txt"), WriteFault{0, 100, 0, true}, "Input/output error"},
         {"folder in the way", Path("folder.txt"), std::nullopt, "It is a folder"},
         {"missing folder", Path("none/r.txt"), std::nullopt, "No such file or directory"},
     };
@@ -173,7 +175,8 @@ TEST_F(FileWriter, ASetOfFilesIsReplacedOnlyWhole) {
 }
 
 // A new file gets the mode every new file of the process gets (0666 less the
-// umask); the umask, which all threads share, is left as it was.
+// umask, which the kernel takes off); the umask, which all threads share, is
+// the process's own all the while, never set to something else and back.
 TEST_F(FileWriter, ModesComeFromTheUmaskOrTheFileReplaced) {
     const struct {
         mode_t umask;
@@ -184,6 +187,8 @@ TEST_F(FileWriter, ModesComeFromTheUmaskOrTheFileReplaced) {
         SCOPED_TRACE(c.umask);
         ::umask(c.umask);
         fileio::WriteFile(Path("new.txt"), "x");
+        EXPECT_EQ(c.umask, disk.umask_at_open);
+        EXPECT_EQ(0666u, disk.last_open_mode);
         EXPECT_EQ(c.umask, ::umask(c.umask));
         EXPECT_EQ(c.expected, fs::status(Path("new.txt")).permissions() & fs::perms::mask);
         fs::remove(Path("new.txt"));
@@ -197,6 +202,28 @@ TEST_F(FileWriter, ModesComeFromTheUmaskOrTheFileReplaced) {
     EXPECT_EQ(0600u, disk.last_open_mode & 0777u);
     EXPECT_EQ(fs::perms(0600), fs::status(Path("private.txt")).permissions() & fs::perms::mask);
     ::umask(before);
+}
+
+// The new name is made to last by flushing its folder too; a disk that fails
+// that is reported, although the file is in place by then.
+TEST_F(FileWriter, AFolderThatCannotBeFlushedIsReported) {
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed);
+        if (existed) WriteFile(Path("f.txt"), Old());
+        disk.folder_sync_error = EIO;
+        const std::string message = FailureOf([&] { fileio::WriteFile(Path("f.txt"), "new"); });
+        EXPECT_EQ("Cannot write file \"" + Path("f.txt") +
+                      "\". Input/output error. The file was written, but its folder could not "
+                      "be saved to the disk: after a system crash " +
+                      (existed ? "the earlier file may be back." : "it may be missing."),
+                  message);
+        EXPECT_EQ("new", ReadFile(Path("f.txt")));
+        EXPECT_EQ(std::set<std::string>{"f.txt"}, Names(fs::current_path()));
+        fs::remove(Path("f.txt"));
+    }
+    // A file system that keeps no folder on a disk says so; nothing is wrong.
+    disk.folder_sync_error = EINVAL;
+    EXPECT_NO_THROW(fileio::WriteFile(Path("f.txt"), "new"));
 }
 
 // Every file of a set is written before the first is renamed over its
