@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "dataset/edition.h"
-#include "dataset/process_memory.h"
 #include "mainwindow/startup.h"
 #include "platform/qt/qt_program.h"
 
@@ -37,8 +36,6 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    qex::KeepFreedMemoryForReuse();
-    qex::ReserveHugePagesForLargeJobs();
     return qex::RunQtProgram(argc, argv, []() -> qex::ui::Form& {
         qApp->installEventFilter(new QuitAfterFirstPaint(qApp));
         return qex::StartProgram(qex::EditionFor(qex::EditionId::QEX));

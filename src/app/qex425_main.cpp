@@ -1,13 +1,10 @@
 // The QEX425 edition of the program with its Qt windows.
 
 #include "dataset/edition.h"
-#include "dataset/process_memory.h"
 #include "mainwindow/startup.h"
 #include "platform/qt/qt_program.h"
 
 int main(int argc, char** argv) {
-    qex::KeepFreedMemoryForReuse();
-    qex::ReserveHugePagesForLargeJobs();
     return qex::RunQtProgram(argc, argv, []() -> qex::ui::Form& {
         return qex::StartProgram(qex::EditionFor(qex::EditionId::QEX425));
     });

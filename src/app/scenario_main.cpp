@@ -5,12 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "dataset/process_memory.h"
+#include "scenario/runner_memory.h"
 #include "scenario/scenario_runner.h"
 
 int main(int argc, char** argv) {
-    qex::KeepFreedMemoryForReuse();
-    qex::ReserveHugePagesForLargeJobs();
+    qex::PrepareHeapForOneLargeJob();
     qex::EditionId edition = qex::EditionId::QEX;
     std::string file;
     for (int i = 1; i < argc; ++i) {

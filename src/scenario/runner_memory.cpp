@@ -1,13 +1,20 @@
-#include "dataset/process_memory.h"
+#include "scenario/runner_memory.h"
 
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
+// Any header of the C library tells whether it is the GNU one.
 #include <cstdint>
 #include <cstdlib>
 
+#if defined(__GLIBC__) && defined(__linux__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace qex {
+
+#if defined(__GLIBC__) && defined(__linux__)
+
+namespace {
 
 void KeepFreedMemoryForReuse() {
     // Blocks up to 32 MB (more than the largest data file and its text) come
@@ -17,16 +24,13 @@ void KeepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
-namespace {
-
 // The block that keeps the heap below the large pages untouched: reachable
 // for the life of the program, never written.
 void* g_gap_below_large_pages = nullptr;
 
-}  // namespace
-
-void ReserveHugePagesForLargeJobs() {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+bool ReserveHugePagesForLargeJobs() {
+    bool asked = false;
+#ifdef MADV_HUGEPAGE
     // What start-up and an empty program take of the heap (less than 0.3 MB
     // at its peak) stays on small pages, so that a program that holds no test
     // does not grow by a large page; the heap above goes to the data of a
@@ -44,7 +48,7 @@ void ReserveHugePagesForLargeJobs() {
     // large-page boundary, so that the first block a test takes from the top
     // begins on large pages instead of filling the rest of a small-page stretch.
     void* const start_up = std::malloc(kStartUp);
-    if (start_up == nullptr) return;
+    if (start_up == nullptr) return false;
     const std::uintptr_t after_start_up = reinterpret_cast<std::uintptr_t>(start_up) + kStartUp;
     std::uintptr_t first = (after_start_up + kHugePage - 1) & ~(kHugePage - 1);
     if (first - after_start_up < 2 * kPage) first += kHugePage;
@@ -63,7 +67,7 @@ void ReserveHugePagesForLargeJobs() {
     if (gap >= after_start_up && gap < first && reserved >= first - 2 * kPage &&
         reserved <= first && start != reinterpret_cast<void*>(-1) &&
         end != reinterpret_cast<void*>(-1) && last > first) {
-        (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        asked = madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE) == 0;
     }
     std::free(block);
     // Start-up's blocks and a test's first small ones fill the room below
@@ -80,6 +84,22 @@ void ReserveHugePagesForLargeJobs() {
 #endif
     std::free(start_up);
 #endif
+    return asked;
 }
+
+}  // namespace
+
+bool PrepareHeapForOneLargeJob() {
+    KeepFreedMemoryForReuse();
+    return ReserveHugePagesForLargeJobs();
+}
+
+#else
+
+bool PrepareHeapForOneLargeJob() {
+    return false;
+}
+
+#endif
 
 }  // namespace qex
