@@ -3,12 +3,12 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 
 #include "base/number_format_exact.h"
 
@@ -16,10 +16,10 @@ namespace qex {
 
 namespace {
 
-std::optional<char>& SeparatorSlot() {
-    static std::optional<char> separator;
-    return separator;
-}
+// The separator in use; 0 until it is first asked for or set. Atomic, so that
+// a number formatted on another thread (a test's, a print job's) reads either
+// nothing yet or the whole character, never a half-made value.
+std::atomic<char> g_separator{0};
 
 char LocaleSeparator() {
     char result = '.';
@@ -139,13 +139,19 @@ Wide RoundOffLastDigit(Wide n) {
 }  // namespace
 
 char DecimalSeparator() {
-    std::optional<char>& slot = SeparatorSlot();
-    if (!slot) slot = LocaleSeparator();
-    return *slot;
+    const char separator = g_separator.load(std::memory_order_acquire);
+    if (separator != 0) return separator;
+    // The first to ask takes it from the locale; a thread that asks at the
+    // same time finds the same character, and one set meanwhile is kept.
+    char expected = 0;
+    const char from_locale = LocaleSeparator();
+    if (g_separator.compare_exchange_strong(expected, from_locale, std::memory_order_acq_rel))
+        return from_locale;
+    return expected;
 }
 
 void SetDecimalSeparator(char separator) {
-    SeparatorSlot() = separator;
+    g_separator.store(separator, std::memory_order_release);
 }
 
 std::string FormatInt(long long value) {

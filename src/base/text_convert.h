@@ -8,8 +8,9 @@
 
 namespace qex {
 
-// The window library's conversions without the error box: an empty optional
-// where StrToInt or StrToFloat would throw.
+// StrToInt and StrToFloat for the checks that report a text of their own
+// (a message box of their own wording, or none): an empty optional where
+// those would throw, so that no command ends in the error box.
 std::optional<int> TryStrToInt(const std::string& s);
 std::optional<long double> TryStrToFloat(const std::string& s);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <system_error>
 
 #include "base/number_format.h"
 #include "base/utf8_text.h"
@@ -38,6 +39,21 @@ int HexValue(char c) {
     throw ConversionError("'" + utf8::Visible(text) + "' is not a valid floating point value");
 }
 
+// The "C" locale, made once, in which the canonical text (always with a full
+// stop) is read. The system may fail to make it (no memory): that ends the
+// command with the system's reason, and the next conversion tries again.
+locale_t CLocale() {
+    static const locale_t c_locale = [] {
+        const locale_t made = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        if (made == static_cast<locale_t>(nullptr)) {
+            throw std::system_error(errno != 0 ? errno : ENOMEM, std::generic_category(),
+                                    "Cannot read a number");
+        }
+        return made;
+    }();
+    return c_locale;
+}
+
 }  // namespace
 
 int StrToInt(const std::string& text) {
@@ -64,9 +80,8 @@ int StrToInt(const std::string& text) {
             NotInteger(text);
     }
     if (base == 16) {
-        // Hexadecimal texts give the 32-bit pattern, as the framework's does:
-        // "$FFFFFFFF" is -1 and "$80000000" the smallest integer. A sign
-        // negates that pattern within 32 bits, so "-$FFFFFFFF" is 1 and
+        // A hexadecimal text names a 32-bit pattern: "$FFFFFFFF" is -1 and "$80000000" the smallest
+        // integer. A sign negates that pattern within 32 bits, so "-$FFFFFFFF" is 1 and
         // "-$80000000" stays the smallest integer, which is also the value
         // the text names. The negation is done on the unsigned pattern:
         // negating the smallest int itself has no result in int.
@@ -112,9 +127,8 @@ long double StrToFloat(const std::string& text) {
     }
     while (i < text.size() && IsBlank(text[i])) ++i;
     if (i != text.size()) NotFloat(text);
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     errno = 0;
-    const long double value = strtold_l(canonical.c_str(), nullptr, c_locale);
+    const long double value = strtold_l(canonical.c_str(), nullptr, CLocale());
     // Every number the program keeps is stored as a double: a text beyond its
     // range does not convert, rather than overflowing where it is stored.
     if ((errno == ERANGE && std::isinf(value)) ||

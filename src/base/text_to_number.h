@@ -5,8 +5,8 @@
 
 namespace qex {
 
-// A text that does not convert to a number. The message is the one the
-// framework's error box shows, e.g. "'abc' is not a valid integer value".
+// A text that does not convert to a number. Its message is what the error box
+// shows when it ends a command, e.g. "'abc' is not a valid integer value".
 class ConversionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
