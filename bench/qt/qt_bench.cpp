@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-#include "../largest_data.h"
+#include "largest_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"

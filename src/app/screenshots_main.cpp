@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/file_writer.h"
 #include "dataset/edition.h"
 #include "mainwindow/startup.h"
 #include "platform/application.h"
@@ -19,9 +20,18 @@ namespace {
 
 bool Draw(qex::ui::Form& f, const QString& folder, const char* name) {
     const std::string path = QDir(folder).filePath(name).toStdString();
-    const bool ok = qex::RenderFormToPng(f, path);
-    std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write", path.c_str());
-    return ok;
+    try {
+        if (!qex::RenderFormToPng(f, path)) {
+            std::fprintf(stderr, "could not write %s: the picture could not be made\n",
+                         path.c_str());
+            return false;
+        }
+    } catch (const qex::fileio::FileWriteError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
 }
 
 // Runs the menu item or button `name` of `f` as a click of the user.

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "../unit/faulty_file_operations.h"
+#include "faulty_file_operations.h"
 #include "dataset/edition.h"
 #include "mainwindow/startup.h"
 #include "platform/application.h"
@@ -39,16 +39,29 @@ TEST(WindowPictureFile, IsAPngWrittenWholeOrNotAtAll) {
     EXPECT_EQ(std::string("\x89PNG\r\n\x1A\n", 8), first.substr(0, 8));
     EXPECT_FALSE(QImage(ToQ(path)).isNull());
 
+    // A file that cannot be written says why.
+    const auto failure = [&](const std::string& to) -> std::string {
+        try {
+            RenderFormToPng(main, to);
+        } catch (const fileio::FileWriteError& e) {
+            return e.what();
+        }
+        return "written";
+    };
     {
         testing_support::FaultyDisk disk;
         disk.write_fault = testing_support::WriteFault{0, 100, 0};
-        EXPECT_FALSE(RenderFormToPng(main, path));
+        EXPECT_EQ("Cannot write file \"" + path +
+                      "\". No space left on device. The file was not written; the file of that "
+                      "name is unchanged.",
+                  failure(path));
     }
     EXPECT_EQ(first, Bytes(path));
     EXPECT_EQ(1,
               std::distance(fs::directory_iterator(FromQ(dir.path())), fs::directory_iterator()));
 
-    EXPECT_FALSE(RenderFormToPng(main, FromQ(dir.filePath("none/main.png"))));
+    const std::string missing = failure(FromQ(dir.filePath("none/main.png")));
+    EXPECT_NE(std::string::npos, missing.find("No such file or directory")) << missing;
 
     DiscardAllViews();
     SetMainForm(nullptr);

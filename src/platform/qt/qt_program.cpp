@@ -85,12 +85,8 @@ bool RenderFormToPng(ui::Form& f, const std::string& path) {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
-    try {
-        fileio::WriteFile(path,
-                          std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-    } catch (const fileio::FileWriteError&) {
-        return false;
-    }
+    fileio::WriteFile(path,
+                      std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
     return true;
 }
 

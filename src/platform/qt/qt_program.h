@@ -23,7 +23,9 @@ int RunQtProgram(int argc, char** argv, const std::function<ui::Form&()>& start)
 int RunQtWindows(const std::function<ui::Form&()>& start);
 
 // Draws the window of `f` (made from its model, without showing it modally)
-// into a PNG file. Needs a QApplication. False when the file cannot be written.
+// into a PNG file. Needs a QApplication. False when the picture cannot be
+// encoded; a file that cannot be written throws fileio::FileWriteError, whose
+// message says why.
 bool RenderFormToPng(ui::Form& f, const std::string& path);
 
 // The widget that shows control `name` of `f` (made on first use), or nullptr
