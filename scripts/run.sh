@@ -18,6 +18,11 @@ scripts/build.sh "$program"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting QEX inside a virtual X server (xvfb-run)." >&2
   echo "Use a desktop session or ssh -X to see its windows." >&2
-  exec xvfb-run -a "build/$program"
+  # Ctrl+C goes to every process of the terminal: xvfb-run would die of it at
+  # once, before it stops its X server and removes its temporary folder. It
+  # ignores it (as does this script), and only the program takes it as usual,
+  # after which xvfb-run ends as it does when the program exits.
+  trap '' INT
+  exec xvfb-run -a env --default-signal=INT "build/$program"
 fi
 exec "build/$program"

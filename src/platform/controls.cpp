@@ -179,7 +179,7 @@ namespace {
 
 // A text box's lines: any line break, and one at the end starts the empty
 // line the caret goes to.
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> MemoLines(const std::string& text) {
     return qex::SplitLines(text, LineBreaks::kCrLfOrEither, FinalLineBreak::kStartsAnEmptyLine);
 }
 
@@ -198,7 +198,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 void Memo::SetText(const std::string& text) {
-    std::vector<std::string> lines = SplitLines(text);
+    std::vector<std::string> lines = MemoLines(text);
     const std::string before = Text();
     const std::string after = JoinLines(lines);
     // The edit is what lies between the common start and the common end.
@@ -296,13 +296,13 @@ std::string Memo::SelectedText() const {
 
 void Memo::ReplaceSelection(const std::string& text) {
     const std::string whole = Text();
-    const std::string inserted = JoinLines(SplitLines(text));
+    const std::string inserted = JoinLines(MemoLines(text));
     const std::size_t start = std::min(sel_start_, whole.size());
     const std::size_t length = std::min(sel_length_, whole.size() - start);
     const std::string after = whole.substr(0, start) + inserted + whole.substr(start + length);
     // Lines are rebuilt from the new text; the runs follow the exact edit.
     AdjustRuns(start, length, inserted.size());
-    lines_ = SplitLines(after);
+    lines_ = MemoLines(after);
     sel_start_ = start + inserted.size();
     sel_length_ = 0;
     ClampSelection();

@@ -198,16 +198,17 @@ void QtBackend::HandOverTransients(FormView& gone) {
         handle->setTransientParent(to);
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) continue;
         // The window manager reads the owner when a window is mapped: show it
-        // again where it is, without taking the focus (Qt's window property
-        // for a window shown without activating it).
-        const char* const quiet = "_q_showWithoutActivating";
-        const QVariant was = handle->property(quiet);
+        // again where it is, without taking the focus. The window refuses the
+        // focus while it is mapped (the widget attribute for showing without
+        // activating is read only when the window is first made, so it cannot
+        // serve a window that exists).
+        const bool refused = handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
         const QPoint at = view->pos();
         view->hide();
         view->move(at);
-        handle->setProperty(quiet, true);
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
         view->show();
-        handle->setProperty(quiet, was);
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, refused);
         shown_again = true;
     }
     // The window below the one that closed has the focus, as it would have
