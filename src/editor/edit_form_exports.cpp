@@ -25,8 +25,10 @@ std::string ProposedName(const std::string& suffix, const std::string& fallback)
     return name + suffix;
 }
 
-std::optional<std::string> ChooseCommaDelimitedFile(const std::string& proposed) {
+std::optional<std::string> ChooseCommaDelimitedFile(const ui::MenuItem& command,
+                                                    const std::string& proposed) {
     ui::FileDialogOptions o;
+    o.title = ui::WithoutMnemonics(command.Caption());
     o.default_ext = "txt";
     o.filter = "TXT files (*.txt)|*.txt";
     o.file_name = proposed;
@@ -38,6 +40,7 @@ std::optional<std::string> ChooseCommaDelimitedFile(const std::string& proposed)
 // The data window's lines, nothing else.
 void TEditForm::SaveData1Click() {
     ui::FileDialogOptions o;
+    o.title = ui::WithoutMnemonics(SaveData1.Caption());
     o.default_ext = "txt";
     o.filter = "Text files (*.txt,*.dat,*.out,*.csv)|*.txt;*.dat;*.out;*.csv|All Files (*.*)|*.*";
     const auto path = ui::App().SaveDialog(o);
@@ -65,7 +68,8 @@ void TEditForm::SaveCommaDelimitedRawData1Click() {
         return;
     }
     d.exporting_csv = true;
-    const auto path = ChooseCommaDelimitedFile(ProposedName("_raw_data", "data_raw"));
+    const auto path =
+        ChooseCommaDelimitedFile(SaveCommaDelimitedRawData1, ProposedName("_raw_data", "data_raw"));
     if (!path) return;
     TextFileWriter out(*path);
     out.WriteLines(lines);
@@ -86,7 +90,8 @@ void TEditForm::SaveCommaDelimited01Data1Click() {
     d.exporting_csv = true;
     std::string path;
     if (edition.editor_01_export_dialog) {
-        const auto chosen = ChooseCommaDelimitedFile(ProposedName("_01_data", "data_01"));
+        const auto chosen = ChooseCommaDelimitedFile(SaveCommaDelimited01Data1,
+                                                     ProposedName("_01_data", "data_01"));
         if (!chosen) return;
         path = *chosen;
     } else {

@@ -17,8 +17,9 @@ namespace {
 
 // The open dialog of both text imports; the chosen folder becomes the current
 // directory.
-std::optional<std::string> ChooseTextFile() {
+std::optional<std::string> ChooseTextFile(const ui::MenuItem& command) {
     ui::FileDialogOptions o;
+    o.title = ui::WithoutMnemonics(command.Caption());
     o.filter = "Text files (*.txt,*.out,*.dat,*.csv)|*.txt;*.out;*.dat;*.csv|All Files (*.*)|*.*";
     return ui::App().OpenDialog(o);
 }
@@ -29,7 +30,7 @@ std::optional<std::string> ChooseTextFile() {
 // whole file is read first, so a file that cannot be read leaves the window
 // as it was.
 void TEditForm::Insert1Click() {
-    const auto path = ChooseTextFile();
+    const auto path = ChooseTextFile(Insert1);
     if (!path) return;
     std::vector<std::string> lines = ReadImportLines(*path);
     ds().open_path = *path;
@@ -39,7 +40,7 @@ void TEditForm::Insert1Click() {
 // The first line of the file gives the answer key (from its first digit on),
 // the other lines go to the data window.
 void TEditForm::InsertDataKey1Click() {
-    const auto path = ChooseTextFile();
+    const auto path = ChooseTextFile(InsertDataKey1);
     if (!path) return;
     std::vector<std::string> lines = ReadImportLines(*path);
     ds().open_path = *path;

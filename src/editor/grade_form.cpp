@@ -325,6 +325,7 @@ void TGradeForm::btn_save_iniClick() {
 
 void TGradeForm::btn_read_iniClick() {
     ui::FileDialogOptions o;
+    o.title = ui::WithoutMnemonics(btn_read_ini.Caption());
     o.default_ext = "ini";
     o.filter = "INI files (*.ini)|*.ini";
     o.file_name = "QEX";

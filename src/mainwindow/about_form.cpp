@@ -16,6 +16,10 @@ TAboutForm::TAboutForm() : ui::Form("TAboutForm", "About QEX") {
         "QEX was first announced in the Quorvane newsletter for teachers who write and score "
         "multiple-choice tests.");
     Label2.word_wrap = true;
+    ui::Style title = Panel6.GetStyle();
+    title.bold = true;
+    title.large = true;
+    Panel6.SetStyle(title);
     BitBtn1.is_default = true;
     BitBtn1.is_cancel = true;
     BitBtn1.closes_form = true;

@@ -14,6 +14,8 @@ constexpr int kPrintScale = 4;
 }  // namespace
 
 TGraph::TGraph() : ui::Form("TGraph", "Graph") {
+    // It stays open beside the other windows, which can come in front of it.
+    minimize_box = true;
     LayOut();
     Chart1.SetBackground(chart::kCream);
     Chart1.SetBackWallFilled(false);
@@ -37,6 +39,7 @@ void TGraph::LayOut() {
 void TGraph::Save1Click() {
     // The proposed name is offered anew every time, whatever was saved last.
     ui::FileDialogOptions o;
+    o.title = "Save Graph";
     o.filter = "Bitmap files (*.bmp)|*.bmp";
     o.default_ext = "BMP";
     o.file_name = "QEX_graph.BMP";

@@ -17,6 +17,7 @@ TZelForm::TZelForm()
                    CurrentEdition().save_alt_shortcut) {
     // The ALT item stands after "Set ALT file OK" in the File menu; it is built
     // last because its shortcut depends on the program.
+    minimize_box = true;
     LayOut();
     rdo_enter_data.SetChecked(true);
     Label5.Hide();

@@ -59,12 +59,13 @@ void TReportForm::Paste1Click() {
     if (!text.empty()) report_box.ReplaceSelection(text);
 }
 
-// The dialog opens on Courier New 10, and its font goes to the selection
-// whether the user confirmed it or not (Cancel applies the preset).
+// The dialog opens on the font the selection is shown in; only a font the
+// user chose goes to the selection, so OK without a change, or Cancel, leaves
+// the text as it is.
 void TReportForm::Font1Click() {
-    FontDialog1.name = "Courier New";
-    FontDialog1.size = 10;
-    ui::App().FontDialog(FontDialog1);
+    FontDialog1 = report_box.FontAt(report_box.SelStart());
+    const ui::FontSpec shown = FontDialog1;
+    if (!ui::App().FontDialog(FontDialog1) || FontDialog1 == shown) return;
     report_box.SetSelectionFont(FontDialog1);
 }
 

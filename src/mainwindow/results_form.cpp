@@ -180,11 +180,12 @@ void TResultsForm::Paste1Click() {
 }
 
 void TResultsForm::Font1Click() {
-    FontDialog1.name = "Courier New";
-    FontDialog1.size = 10;
-    // OK or Cancel, the dialog's font goes to the selection: after Cancel that
-    // is the preset font.
-    ui::App().FontDialog(FontDialog1);
+    // The dialog opens on the font the selection is shown in; only a font the
+    // user chose goes to the selection, so OK without a change, or Cancel,
+    // leaves the text as it is.
+    FontDialog1 = results_box.FontAt(results_box.SelStart());
+    const ui::FontSpec shown = FontDialog1;
+    if (!ui::App().FontDialog(FontDialog1) || FontDialog1 == shown) return;
     results_box.SetSelectionFont(FontDialog1);
 }
 

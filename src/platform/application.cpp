@@ -16,7 +16,9 @@ Backend& Application::GetBackend() {
     return *backend_;
 }
 
-void Application::Register(Form* f) { forms_.push_back(f); }
+void Application::Register(Form* f) {
+    forms_.push_back(f);
+}
 
 void Application::Unregister(Form* f) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
@@ -40,6 +42,7 @@ void Application::RunModal(Form& f) {
     if (f.Shown()) throw std::runtime_error("Cannot make a visible window modal");
     f.BeginShowing(true);
     modal_stack_.push_back(&f);
+    GetBackend().ShowModalWindow(f);
     if (f.OnActivate) Dispatch(f.OnActivate);
     if (!f.Closing()) GetBackend().RunModal(f);
     modal_stack_.erase(std::remove(modal_stack_.begin(), modal_stack_.end(), &f),
@@ -104,9 +107,13 @@ bool Application::PressKey(const std::string& shortcut) {
     return false;
 }
 
-void Application::ShowMessage(const std::string& text) { GetBackend().MessageBox(text); }
+void Application::ShowMessage(const std::string& text) {
+    GetBackend().MessageBox(text);
+}
 
-void Application::ShowError(const std::string& text) { GetBackend().ErrorBox(text); }
+void Application::ShowError(const std::string& text) {
+    GetBackend().ErrorBox(text);
+}
 
 std::optional<std::string> Application::OpenDialog(const FileDialogOptions& o) {
     auto path = GetBackend().OpenDialog(o);

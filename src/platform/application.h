@@ -23,6 +23,10 @@ struct FileDialogOptions {
 class Backend {
 public:
     virtual ~Backend() = default;
+    // A modal showing begins: a front end with windows puts `f` on the screen
+    // now, before its activation handler runs, so that a dialog that handler
+    // opens stands over it.
+    virtual void ShowModalWindow(Form& /*f*/) {}
     // Runs a modal showing until `f.Closing()` turns true.
     virtual void RunModal(Form& f) = 0;
     virtual void ShowModeless(Form& f) = 0;
@@ -61,6 +65,8 @@ public:
     Form* ActiveForm() const;
     // How many modal showings are running, one inside the other.
     std::size_t ModalDepth() const { return modal_stack_.size(); }
+    // The modal showings, the innermost last.
+    const std::vector<Form*>& ModalForms() const { return modal_stack_; }
 
     void RunModal(Form& f);
     void ShowModeless(Form& f);

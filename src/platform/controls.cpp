@@ -67,6 +67,19 @@ bool Control::Usable() const {
     return true;
 }
 
+std::string WithoutMnemonics(const std::string& caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&') {
+            out += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+            out += '&';
+            ++i;
+        }
+    }
+    return out;
+}
+
 std::string StyleText(const Style& s) {
     std::string out;
     auto add = [&out](const std::string& part) {
@@ -81,6 +94,7 @@ std::string StyleText(const Style& s) {
     if (s.background) add("background=" + rgb(*s.background));
     if (s.bold) add("bold");
     if (s.underline) add("underline");
+    if (s.large) add("large");
     return out.empty() ? "-" : out;
 }
 
@@ -308,6 +322,13 @@ void Memo::ReplaceSelection(const std::string& text) {
     ClampSelection();
     Notify();
     if (OnChange) OnChange();
+}
+
+const FontSpec& Memo::FontAt(std::size_t offset) const {
+    for (const FontRun& r : runs_) {
+        if (r.start <= offset && offset < r.start + r.length) return r.font;
+    }
+    return font;
 }
 
 void Memo::SetSelectionFont(const FontSpec& f) {

@@ -23,12 +23,17 @@ struct Style {
     std::optional<Color> background;
     bool bold = false;
     bool underline = false;
+    // A title: the text twice its usual size.
+    bool large = false;
     bool operator==(const Style&) const = default;
 };
 
 // "-" for the system's look, else the parts that differ from it, e.g.
-// "color=255,0,0 background=255,251,240 bold underline".
+// "color=255,0,0 background=255,251,240 bold underline large".
 std::string StyleText(const Style& s);
+
+// A caption as it reads on the screen: "&" marks no letter, "&&" is one "&".
+std::string WithoutMnemonics(const std::string& caption);
 
 struct FontSpec {
     std::string name = "Courier New";
@@ -99,7 +104,7 @@ public:
     void SetUnderline(bool u);
 
     Rect bounds;
-    std::string hint;  // a short note shown beside the control by a front end
+    std::string hint;          // a short note shown beside the control by a front end
     bool fixed_pitch = false;  // text in a fixed-pitch font, so that columns line up
 
     void SetObserver(ControlObserver* o) { observer_ = o; }
@@ -202,6 +207,8 @@ public:
     const std::vector<FontRun>& FontRuns() const { return runs_; }
     // Gives the selected characters the font; an empty selection changes nothing.
     void SetSelectionFont(const FontSpec& f);
+    // The font the character at `offset` is shown in.
+    const FontSpec& FontAt(std::size_t offset) const;
 
 private:
     std::size_t TextSize() const;  // Text().size(), without making the text
@@ -231,9 +238,9 @@ class Button : public Control {
 public:
     Button(Form& f, std::string name, std::string caption, Control* parent = nullptr);
     Handler OnClick;
-    bool is_default = false;  // Enter presses it
-    bool is_cancel = false;   // Esc presses it
-    bool closes_form = false; // ends the modal showing after its command
+    bool is_default = false;   // Enter presses it
+    bool is_cancel = false;    // Esc presses it
+    bool closes_form = false;  // ends the modal showing after its command
     void Click();
 };
 

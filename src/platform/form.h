@@ -35,6 +35,9 @@ public:
     bool fixed_size = true;
     // Dialogs without one are left only through their own buttons.
     bool close_box = true;
+    // A window that stands on its own beside the others, such as the main
+    // window, rather than a dialog over the window it comes from.
+    bool minimize_box = false;
     // The window's background; unset: the system's.
     std::optional<Color> color;
 

@@ -13,15 +13,20 @@ void HeadlessBackend::ShowModeless(Form& /*f*/) {}
 
 void HeadlessBackend::FormClosed(Form& /*f*/) {}
 
-void HeadlessBackend::MessageBox(const std::string& text) { messages.push_back({false, text}); }
+void HeadlessBackend::MessageBox(const std::string& text) {
+    messages.push_back({false, text});
+}
 
-void HeadlessBackend::ErrorBox(const std::string& text) { messages.push_back({true, text}); }
+void HeadlessBackend::ErrorBox(const std::string& text) {
+    messages.push_back({true, text});
+}
 
 std::optional<HeadlessBackend::Answer> HeadlessBackend::NextAnswer(AnswerKind kind,
                                                                    const char* what) {
     dialog_log.emplace_back(what);
     if (answers.empty() || answers.front().kind != kind) {
-        if (script_failure.empty()) script_failure = std::string("no answer for the ") + what + " dialog";
+        if (script_failure.empty())
+            script_failure = std::string("no answer for the ") + what + " dialog";
         return std::nullopt;
     }
     Answer a = answers.front();
@@ -46,7 +51,8 @@ std::optional<std::string> HeadlessBackend::SaveDialog(const FileDialogOptions& 
     return p.string();
 }
 
-bool HeadlessBackend::FontDialog(FontSpec& /*font*/) {
+bool HeadlessBackend::FontDialog(FontSpec& font) {
+    font_dialogs.push_back(font);
     auto a = NextAnswer(AnswerKind::Font, "font");
     return a && a->ok;
 }

@@ -42,6 +42,8 @@ public:
     std::vector<std::string> dialog_log;  // "open", "save", ...
     // What each open and save dialog was given (title, filter, extension, name).
     std::vector<FileDialogOptions> file_dialogs;
+    // The font each font dialog opened on.
+    std::vector<FontSpec> font_dialogs;
     // A failure of the script noticed inside a dialog (no answer prepared).
     std::string script_failure;
 

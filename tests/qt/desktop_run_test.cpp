@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -135,26 +136,34 @@ TEST(FontDialog, OpensOnTheFaceTheTextIsDrawnInAndChangesNothingWithoutAChoice) 
         const char* form;
         const char* box;
         bool accept;
+        // The selection was given Bold 12 before, instead of the box's own font.
+        bool bold12;
     };
-    const std::vector<Case> cases = {
-        {"TResultsForm", "results_box", true},
-        {"TResultsForm", "results_box", false},
-        {"TReportForm", "report_box", true},
-        {"TReportForm", "report_box", false},
-    };
+    std::vector<Case> cases;
+    for (const char* form : {"TResultsForm", "TReportForm"}) {
+        const char* box = std::string(form) == "TResultsForm" ? "results_box" : "report_box";
+        for (const bool bold12 : {false, true}) {
+            for (const bool accept : {true, false}) cases.push_back({form, box, accept, bold12});
+        }
+    }
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.form) + (c.accept ? " OK" : " Cancel"));
+        SCOPED_TRACE(std::string(c.form) + (c.accept ? " OK" : " Cancel") +
+                     (c.bold12 ? " Bold 12" : ""));
         QObject scope;
         ui::Form& form = program.Find(c.form);
         auto* memo = static_cast<ui::Memo*>(form.Find(c.box));
         ASSERT_NE(memo, nullptr);
-        if (memo->Lines().size() < 3)
-            memo->SetLines({"Name      Score  Grade", "ann          12  B", "bob           9  C"});
+        memo->SetLines({"Name      Score  Grade", "ann          12  B", "bob           9  C"});
         auto* pe = qobject_cast<QPlainTextEdit*>(WidgetFor(form, c.box));
         ASSERT_NE(pe, nullptr);
         memo->SetSelection(0, 40);
+        if (c.bold12) memo->SetSelectionFont({"Courier New", 12, true, false});
         ViewOf(form).Flush();
-        const QFontInfo before(pe->font());
+        const QFontInfo plain(pe->font());
+        const QFontInfo before = DrawnAt(*pe, 1);
+        ASSERT_EQ(before.pointSize(), c.bold12 ? 12 : 10);
+        ASSERT_EQ(before.bold(), c.bold12);
+        const auto runs = memo->FontRuns();
 
         QFont offered;
         bool dialog_seen = false;
@@ -178,16 +187,22 @@ TEST(FontDialog, OpensOnTheFaceTheTextIsDrawnInAndChangesNothingWithoutAChoice) 
         EXPECT_EQ(QFontInfo(offered).family(), before.family());
         EXPECT_EQ(QFontInfo(offered).pointSize(), before.pointSize());
         EXPECT_FALSE(QFontInfo(offered).italic());
-        EXPECT_FALSE(QFontInfo(offered).bold());
-        // The changed selection and the text after it look alike.
+        EXPECT_EQ(QFontInfo(offered).bold(), before.bold());
+        // The selection looks as before, and so does the text after it.
+        EXPECT_TRUE(std::equal(runs.begin(), runs.end(), memo->FontRuns().begin(),
+                               memo->FontRuns().end(), [](const auto& a, const auto& b) {
+                                   return a.start == b.start && a.length == b.length &&
+                                          a.font == b.font;
+                               }));
         for (int at : {1, 20, 39}) {
             const QFontInfo drawn = DrawnAt(*pe, at);
             EXPECT_EQ(drawn.family(), before.family()) << "at " << at;
             EXPECT_EQ(drawn.pointSize(), before.pointSize()) << "at " << at;
-            EXPECT_FALSE(drawn.bold());
+            EXPECT_EQ(drawn.bold(), before.bold());
             EXPECT_FALSE(drawn.italic());
         }
-        EXPECT_EQ(DrawnAt(*pe, 45).family(), before.family());
+        EXPECT_EQ(DrawnAt(*pe, 45).family(), plain.family());
+        EXPECT_EQ(DrawnAt(*pe, 45).pointSize(), 10);
     }
 }
 

@@ -1,8 +1,8 @@
 // The windows as a desktop with a window manager shows them: a dialog comes up
 // centred on the window it is opened from, wherever that window has been moved;
-// a chart left open after the full results close goes on belonging to the main
-// window (it is minimised with it); and Alt with a letter that no menu takes
-// types nothing into the text.
+// a chart left open after the full results close stands beside the main
+// window (which can come in front of it) and is minimised with it; and Alt
+// with a letter that no menu takes types nothing into the text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -114,7 +114,7 @@ TEST(WindowPlacement, ADialogOfTheDataEditorComesUpCentredOnTheEditor) {
     program.main.Close();
 }
 
-TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItBelongsToTheMainWindow) {
+TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItStandsBesideTheMainWindow) {
     Program program(EditionId::QEX);
     program.main.Show();
     program.Click(program.main, "SampleDataSet11");
@@ -132,14 +132,28 @@ TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItBelongsToTheMainWindow) {
     EXPECT_FALSE(results.Shown());
     ASSERT_TRUE(graph.Shown());
     FormView& chart = ViewOf(graph);
+    FormView& main = ViewOf(program.main);
     EXPECT_TRUE(chart.isVisible());
     // Kept above the full results while they were open (and usable while
-    // they held every other window), then above the main window, so that it
-    // is minimised and brought back with the program instead of staying on
-    // the screen alone.
+    // they held every other window), then a window of its own: a window
+    // manager keeps no window above the one it belongs to, so the main
+    // window can come in front of the chart.
     EXPECT_EQ(owner_over_results, ViewOf(results).windowHandle());
     ASSERT_NE(chart.windowHandle(), nullptr);
-    EXPECT_EQ(chart.windowHandle()->transientParent(), ViewOf(program.main).windowHandle());
+    EXPECT_EQ(chart.windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(chart.windowType(), Qt::Window);
+    // It goes down with the main window and comes back with it, rather than
+    // staying on the screen alone.
+    main.showMinimized();
+    EXPECT_TRUE(chart.isMinimized());
+    main.showNormal();
+    EXPECT_FALSE(chart.isMinimized());
+    EXPECT_TRUE(chart.isVisible());
+    // Minimised on its own, it stays down when the main window comes back.
+    chart.showMinimized();
+    main.showMinimized();
+    main.showNormal();
+    EXPECT_TRUE(chart.isMinimized());
     graph.Close();
     program.main.Close();
 }

@@ -91,18 +91,31 @@ TEST_F(ResultsAndCharts, CutCopyAndPasteWorkOnTheSelection) {
     EXPECT_TRUE(backend.messages.empty());
 }
 
-TEST_F(ResultsAndCharts, FontGoesToTheSelectionAlsoAfterCancel) {
+TEST_F(ResultsAndCharts, FontDialogOpensOnTheSelectionsFontAndOnlyAChoiceChangesIt) {
     ui::Memo& box = Results().results_box;
     box.SetLines({"Examinee Analysis", "Item Analysis"});
-    // The style chosen last stays; name and size are preset every time.
-    Results().FontDialog1 = {"Arial", 14, true, false};
+    const ui::FontSpec bold12{"Courier New", 12, true, false};
     box.SetSelection(9, 8);  // "Analysis"
+    box.SetSelectionFont(bold12);
+    // Cancel, then OK without a change: the dialog shows what the text is
+    // drawn in, and the text keeps it.
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        backend.answers.push_back({ui::HeadlessBackend::AnswerKind::Font, std::nullopt, ok});
+        Run([&] { Results().Font1Click(); });
+        ASSERT_FALSE(backend.font_dialogs.empty());
+        EXPECT_EQ(backend.font_dialogs.back(), bold12);
+        ASSERT_EQ(box.FontRuns().size(), 1u);
+        EXPECT_EQ(box.FontRuns()[0].start, 9u);
+        EXPECT_EQ(box.FontRuns()[0].length, 8u);
+        EXPECT_EQ(box.FontRuns()[0].font, bold12);
+    }
+    // Outside the run the dialog opens on the box's own font.
+    box.SetSelection(0, 8);
     backend.answers.push_back({ui::HeadlessBackend::AnswerKind::Font, std::nullopt, false});
     Run([&] { Results().Font1Click(); });
-    ASSERT_EQ(box.FontRuns().size(), 1u);
-    EXPECT_EQ(box.FontRuns()[0].start, 9u);
-    EXPECT_EQ(box.FontRuns()[0].length, 8u);
-    EXPECT_EQ(box.FontRuns()[0].font, (ui::FontSpec{"Courier New", 10, true, false}));
+    EXPECT_EQ(backend.font_dialogs.back(), box.font);
+    EXPECT_EQ(box.FontRuns().size(), 1u);
     EXPECT_TRUE(backend.script_failure.empty());
     // Edits before and after the run move it or leave it; typing at its end
     // takes its font; a new report drops it.

@@ -317,14 +317,7 @@ void HookFocus() {
 
 FormView::FormView(ui::Form& form) : QWidget(nullptr), form_(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (IsMainForm(form)) {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    } else {
-        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (form.close_box) flags |= Qt::WindowCloseButtonHint;
-        setWindowFlags(flags);
-    }
+    setWindowFlags(TitleBarFlags(form));
     Build();
     form_.SetObserver(this);
     for (ui::Control* c : form_.Controls()) c->SetObserver(this);
@@ -762,6 +755,13 @@ QFont FormView::FontOf(const ui::Control& c, const QWidget& w) const {
     const ui::Style& s = c.GetStyle();
     f.setBold(s.bold);
     f.setUnderline(s.underline);
+    if (s.large) {
+        if (f.pointSizeF() > 0) {
+            f.setPointSizeF(f.pointSizeF() * 2);
+        } else {
+            f.setPixelSize(f.pixelSize() * 2);
+        }
+    }
     return f;
 }
 
@@ -794,6 +794,13 @@ void FormView::SyncLooks(const ui::Control& c, QWidget& w) {
                    : button ? QPalette::Button
                             : QPalette::Window,
                    ToQColor(*s.background));
+        if (k == ui::Kind::Panel) {
+            // A raised panel keeps its frame on all four sides, even where
+            // its light edges would be lost on a white ground.
+            const QColor ground = ToQColor(*s.background);
+            p.setColor(QPalette::Light, ground.darker(125));
+            p.setColor(QPalette::Dark, ground.darker(200));
+        }
     }
     const bool own = s.text_color.has_value() || s.background.has_value();
     for (QWidget* target : {&w, text}) {
@@ -1098,6 +1105,9 @@ void FormView::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (detached_) return;
     ui::Form& f = form_;
+    // A window without a close box is left only through its own buttons,
+    // whatever the window manager offers (a close box of its own, Alt+F4).
+    if (!f.close_box && !IsMainForm(f)) return;
     // A window shown modally only ends that showing, whichever window it is.
     const bool main = IsMainForm(f) && !f.Modal();
     QPointer<FormView> self(this);
@@ -1106,6 +1116,18 @@ void FormView::closeEvent(QCloseEvent* e) {
         if (self) hide();
         EndProgram();
     }
+}
+
+Qt::WindowFlags TitleBarFlags(const ui::Form& f) {
+    // Only the buttons the window has: a window of a fixed size has no
+    // maximise box, and a dialog none to minimise it apart from its owner.
+    const bool main = IsMainForm(f);
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags |= main || f.minimize_box ? Qt::Window : Qt::Dialog;
+    if (main || f.minimize_box) flags |= Qt::WindowMinimizeButtonHint;
+    if ((main || f.minimize_box) && !f.fixed_size) flags |= Qt::WindowMaximizeButtonHint;
+    if (main || f.close_box) flags |= Qt::WindowCloseButtonHint;
+    return flags;
 }
 
 FormView& ViewOf(ui::Form& f) {

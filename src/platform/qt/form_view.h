@@ -114,6 +114,9 @@ private:
     bool opening_ = false;
 };
 
+// The kind of window and the title-bar buttons the form's window has.
+Qt::WindowFlags TitleBarFlags(const ui::Form& f);
+
 // One view per form, made on first use and kept while the form lives.
 FormView& ViewOf(ui::Form& f);
 FormView* ExistingViewOf(const ui::Form& f);

@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -66,6 +68,14 @@ struct Refront {
     }
 };
 
+QSize FileDialogSize(const QFileDialog& dlg) {
+    QSize size = dlg.sizeHint().expandedTo(QSize(960, 540));
+    if (const QScreen* screen = dlg.screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    return size;
+}
+
 std::optional<std::string> RunFileDialog(QWidget* parent, const ui::FileDialogOptions& o,
                                          bool save) {
     const Refront refront{parent};
@@ -77,6 +87,8 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const ui::FileDialogOp
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!o.default_ext.empty()) dlg.setDefaultSuffix(ToQ(o.default_ext));
     if (!o.file_name.empty()) dlg.selectFile(ToQ(o.file_name));
+    // Wide enough for the names, sizes, types and dates side by side.
+    dlg.resize(FileDialogSize(dlg));
     // A save dialog asks before replacing a file (Qt's default); the name it
     // returns is the one the user confirmed.
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
@@ -128,6 +140,13 @@ QWidget* QtBackend::Owner(const FormView& v) const {
     const std::size_t own_showing = v.Model().Modal() ? 1 : 0;
     if (command != nullptr && ui::App().ModalDepth() <= command->modal_depth + own_showing) {
         if (QWidget* w = shown(command->view)) return w;
+    }
+    // A modal window shown from inside another showing, such as the dialog
+    // the data editor opens as it comes up, belongs to the window below it.
+    const auto& modal = ui::App().ModalForms();
+    const auto at = std::find(modal.begin(), modal.end(), &v.Model());
+    if (at != modal.end() && at != modal.begin()) {
+        if (QWidget* w = shown(ExistingViewOf(**(at - 1)))) return w;
     }
     if (QWidget* w = shown(QApplication::activeWindow())) return w;
     if (ui::App().MainForm() != nullptr) return shown(ExistingViewOf(*ui::App().MainForm()));
@@ -186,16 +205,20 @@ void QtBackend::HandOverTransients(FormView& gone) {
             }
         }
     }
-    if (to == nullptr) return;
     QWidget* heir = nullptr;
     bool shown_again = false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* view = dynamic_cast<FormView*>(w);
         if (view == nullptr || view == &gone || !view->isVisible()) continue;
-        if (view->windowHandle() == to) heir = view;
+        if (to != nullptr && view->windowHandle() == to) heir = view;
         QWindow* handle = view->windowHandle();
         if (handle == nullptr || handle->transientParent() != from) continue;
-        handle->setTransientParent(to);
+        // A window of its own (the chart) now stands beside the others, so
+        // that a click on any of them brings that one in front; it follows
+        // the main window when that is minimised (FollowMainWindow).
+        const bool own = view->Model().minimize_box;
+        if (!own && to == nullptr) continue;
+        handle->setTransientParent(own ? nullptr : to);
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) continue;
         // The window manager reads the owner when a window is mapped: show it
         // again where it is, without taking the focus. The window refuses the
@@ -216,7 +239,7 @@ void QtBackend::HandOverTransients(FormView& gone) {
     if (shown_again && heir != nullptr) BringToFront(*heir);
 }
 
-void QtBackend::RunModal(ui::Form& f) {
+void QtBackend::ShowModalWindow(ui::Form& f) {
     FormView& v = ViewOf(f);
     v.Flush();
     if (v.isVisible()) v.hide();
@@ -227,6 +250,20 @@ void QtBackend::RunModal(ui::Form& f) {
     v.ApplyModelFocus();
     v.Opening();
     v.show();
+    BringToFront(v);
+}
+
+void QtBackend::RunModal(ui::Form& f) {
+    FormView& v = ViewOf(f);
+    // What the activation handler changed, and where it put the focus.
+    v.Flush();
+    if (!v.isVisible() || v.windowModality() != Qt::ApplicationModal) {
+        ShowModalWindow(f);
+    } else if (f.FocusRequested()) {
+        v.PrepareShowing();
+        v.ApplyModelFocus();
+        v.Opening();
+    }
     BringToFront(v);
 
     QPointer<FormView> guard(&v);
@@ -318,6 +355,12 @@ bool QtBackend::FontDialog(ui::FontSpec& font) {
     const Refront refront{DialogParent()};
     const QFont chosen = QFontDialog::getFont(&ok, initial, refront.owner, QStringLiteral("Font"));
     if (!ok) return false;
+    // OK on the face the dialog opened on keeps the font's own name, which the
+    // face only stands in for.
+    if (QFontInfo(chosen).family() == family && chosen.pointSize() == initial.pointSize() &&
+        chosen.bold() == font.bold && chosen.italic() == font.italic) {
+        return true;
+    }
     font.name = FromQ(chosen.family());
     if (chosen.pointSize() > 0) font.size = chosen.pointSize();
     font.bold = chosen.bold();
@@ -333,6 +376,15 @@ QPrinter& QtBackend::Printer() {
 bool QtBackend::PrintDialog() {
     const Refront refront{DialogParent()};
     QPrintDialog dlg(&Printer(), refront.owner);
+    // A print to a file is proposed in the current folder, as every file
+    // dialog starts there (Qt would propose the home folder).
+    if (Printer().outputFileName().isEmpty()) {
+        if (auto* file = dlg.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            const QString name = QFileInfo(file->text()).fileName();
+            file->setText(
+                QDir::current().filePath(name.isEmpty() ? QStringLiteral("print.pdf") : name));
+        }
+    }
     if (dlg.exec() == QDialog::Accepted) return true;
     EndPrintJob();
     return false;
@@ -418,8 +470,42 @@ std::string QtBackend::Clipboard() {
     return FromQ(QGuiApplication::clipboard()->text());
 }
 
+void QtBackend::FollowMainWindow(FormView& main) {
+    if (main.isMinimized()) {
+        // The windows that stand beside the main window go down with it,
+        // rather than staying alone on the screen.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* view = dynamic_cast<FormView*>(w);
+            if (view == nullptr || view == &main || !view->Model().minimize_box) continue;
+            if (!view->isVisible() || view->isMinimized()) continue;
+            const QWindow* handle = view->windowHandle();
+            if (handle != nullptr && handle->transientParent() != nullptr) continue;
+            view->showMinimized();
+            minimised_with_main_.emplace_back(view);
+        }
+        return;
+    }
+    // And come back with it, behind it.
+    bool restored = false;
+    for (const QPointer<FormView>& view : minimised_with_main_) {
+        if (view && view->isVisible() && view->isMinimized()) {
+            view->showNormal();
+            restored = true;
+        }
+    }
+    minimised_with_main_.clear();
+    if (restored) BringToFront(main);
+}
+
 bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowStateChange) {
+        auto* view = dynamic_cast<FormView*>(watched);
+        if (view != nullptr && IsMainForm(view->Model()) && !ProgramQuitting()) {
+            FollowMainWindow(*view);
+        }
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == nullptr) return false;
@@ -465,11 +551,13 @@ bool QtBackend::HandleKey(QWidget* target, FormView& /*view*/, QEvent* event) {
     auto* ke = static_cast<QKeyEvent*>(event);
     const std::string key = ShortcutFromKey(ke->key(), ke->modifiers());
     if (key.empty()) return false;
-    const bool in_memo = qobject_cast<QPlainTextEdit*>(target) != nullptr;
+    const auto* memo = qobject_cast<QPlainTextEdit*>(target);
+    const bool in_memo = memo != nullptr;
     const bool editing_cell = InsideItemView(target);
-    // Enter makes a new line in a memo; a grid cell being edited keeps Enter
-    // and Esc to finish or drop the edit.
-    if (key == "Enter" && (in_memo || editing_cell)) return false;
+    // Enter makes a new line in a memo the user can type into, and presses
+    // the default button from a read-only one; a grid cell being edited keeps
+    // Enter and Esc to finish or drop the edit.
+    if (key == "Enter" && ((in_memo && !memo->isReadOnly()) || editing_cell)) return false;
     if (key == "Esc" && editing_cell) return false;
 
     if (event->type() == QEvent::ShortcutOverride) {

@@ -4,7 +4,9 @@
 // file, font and print dialogs, the printer and the clipboard.
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "platform/application.h"
 
@@ -22,6 +24,7 @@ public:
     QtBackend();
     ~QtBackend() override;
 
+    void ShowModalWindow(ui::Form& f) override;
     void RunModal(ui::Form& f) override;
     void ShowModeless(ui::Form& f) override;
     void FormClosed(ui::Form& f) override;
@@ -57,6 +60,8 @@ private:
     // Esc in a menu opened from a window's menu bar closes it and gives the
     // keyboard back to where it was; true when it did.
     bool LeaveMenu(QMenu& menu, QEvent* event);
+    // The windows of their own follow the main window down and back up.
+    void FollowMainWindow(FormView& main);
     // The printer of the print about to start; refused when there is neither
     // a chosen file nor an installed printer.
     QPrinter& JobPrinter();
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     // Set while an Esc is on its way into a menu on LeaveMenu's behalf.
     bool leaving_menu_ = false;
+    std::vector<QPointer<FormView>> minimised_with_main_;
 };
 
 }  // namespace qex
