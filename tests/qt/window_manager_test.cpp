@@ -122,9 +122,11 @@ TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItStandsBesideTheMainWindow) {
     ui::Form& graph = program.Find("TGraph");
     QObject scope;
     QWindow* owner_over_results = nullptr;
+    Qt::WindowType type_over_results = Qt::Widget;
     Soon(scope, [&] {
         ClickButton(results, "btn_hist");
         if (QWindow* w = ViewOf(graph).windowHandle()) owner_over_results = w->transientParent();
+        type_over_results = ViewOf(graph).windowType();
         ClickButton(results, "BitBtn1");  // Close
     });
     CloseLater(scope, results);
@@ -133,6 +135,8 @@ TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItStandsBesideTheMainWindow) {
     ASSERT_TRUE(graph.Shown());
     FormView& chart = ViewOf(graph);
     FormView& main = ViewOf(program.main);
+    // A window manager keeps a dialog above the window it belongs to.
+    EXPECT_EQ(type_over_results, Qt::Dialog);
     EXPECT_TRUE(chart.isVisible());
     // Kept above the full results while they were open (and usable while
     // they held every other window), then a window of its own: a window

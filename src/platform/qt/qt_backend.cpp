@@ -156,6 +156,15 @@ QWidget* QtBackend::Owner(const FormView& v) const {
 void QtBackend::Place(FormView& v) {
     const bool main = IsMainForm(v.Model());
     QWidget* owner = main ? nullptr : Owner(v);
+    // A window of its own shown from another (the chart from the full
+    // results) is kept above it as a dialog is, until that window closes.
+    if (owner != nullptr && v.Model().minimize_box && v.windowType() != Qt::Dialog) {
+        const bool shown = v.isVisible();
+        const QPoint at = v.pos();
+        v.setWindowFlags((TitleBarFlags(v.Model()) & ~Qt::WindowType_Mask) | Qt::Dialog);
+        v.move(at);
+        if (shown) v.show();
+    }
     if (owner != nullptr) {
         // Dialogs stay above the window they were opened from, and go with it
         // when it is minimised.
@@ -207,6 +216,7 @@ void QtBackend::HandOverTransients(FormView& gone) {
     }
     QWidget* heir = nullptr;
     bool shown_again = false;
+    std::vector<QWidget*> standing;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* view = dynamic_cast<FormView*>(w);
         if (view == nullptr || view == &gone || !view->isVisible()) continue;
@@ -219,6 +229,26 @@ void QtBackend::HandOverTransients(FormView& gone) {
         const bool own = view->Model().minimize_box;
         if (!own && to == nullptr) continue;
         handle->setTransientParent(own ? nullptr : to);
+        if (own) {
+            // A window manager keeps a dialog above the windows of its
+            // program: the chart becomes a window like the main one.
+            const bool refused = handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+            const QPoint at = view->pos();
+            view->setWindowFlags(TitleBarFlags(view->Model()));
+            view->move(at);
+            view->winId();
+            if (QWindow* h = view->windowHandle()) {
+                h->setTransientParent(nullptr);
+                h->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+                view->show();
+                h->setFlag(Qt::WindowDoesNotAcceptFocus, refused);
+            } else {
+                view->show();
+            }
+            shown_again = true;
+            standing.push_back(view);
+            continue;
+        }
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) continue;
         // The window manager reads the owner when a window is mapped: show it
         // again where it is, without taking the focus. The window refuses the
@@ -237,6 +267,9 @@ void QtBackend::HandOverTransients(FormView& gone) {
     // The window below the one that closed has the focus, as it would have
     // had without the windows shown again.
     if (shown_again && heir != nullptr) BringToFront(*heir);
+    // A chart the user was just looking at stays in sight above it, until a
+    // click on the main window brings that in front.
+    for (QWidget* w : standing) w->raise();
 }
 
 void QtBackend::ShowModalWindow(ui::Form& f) {
