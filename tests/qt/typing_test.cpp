@@ -8,10 +8,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +31,7 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
+#include "platform/tab_order.h"
 #include "qt_test_support.h"
 
 namespace qex {
@@ -364,6 +367,91 @@ TEST(SelectOnFocus, TheGroupDialogsBoxesAreReplacedByWhatIsTyped) {
     program.main.Close();
 }
 
+// Shows `f` (modally, unless it is the main window), runs `step` in it and
+// closes it.
+void WhileShown(ui::Form& f, bool main, const std::function<void(FormView&)>& step) {
+    QObject scope;
+    MessageAnswerer messages(scope);
+    auto run = [&] {
+        step(Up(f));
+        if (f.Shown()) f.Close();
+    };
+    if (main) {
+        f.Show();
+        run();
+        return;
+    }
+    Soon(scope, run);
+    QTimer::singleShot(5000, &scope, [&f] { f.Close(); });
+    f.ShowModal();
+}
+
+// The text of the box that has the keyboard is selected whole; false when
+// no box with text has it.
+bool WholeTextSelected(FormView& v, std::string& which) {
+    auto* le = qobject_cast<QLineEdit*>(v.focusWidget());
+    if (le == nullptr || le->isReadOnly() || le->text().isEmpty()) return false;
+    ui::Control* c = v.ControlOf(le);
+    which = c != nullptr ? c->Name() : "?";
+    EXPECT_EQ(le->selectedText(), le->text()) << which;
+    return true;
+}
+
+// Every box of every window has its whole text selected when the window
+// opens on it, when Tab or Shift+Tab reaches it and when the program moves
+// the focus to it; a click places the caret instead.
+TEST(SelectOnFocus, EveryBoxTheKeyboardReachesHasItsTextSelected) {
+    for (const auto& [id, edition] : kEditions) {
+        Program program(id);
+        for (ui::Form* f : ui::App().Forms()) {
+            std::vector<ui::Edit*> boxes;
+            for (ui::Control* c : ui::TabStops(*f)) {
+                if (c->GetKind() == ui::Kind::Edit) boxes.push_back(static_cast<ui::Edit*>(c));
+            }
+            if (boxes.empty()) continue;
+            SCOPED_TRACE(std::string(edition) + " " + f->ClassName());
+            // Every box holds a text (what the program makes of it is not the point).
+            for (ui::Edit* e : boxes) {
+                e->OnChange = nullptr;
+                if (e->Text().empty()) e->SetText("12");
+            }
+            const bool main = f == &program.main;
+            WhileShown(*f, main, [&](FormView& v) {
+                std::string which;
+                std::vector<std::string> tabbed;
+                if (WholeTextSelected(v, which)) tabbed.push_back("open " + which);
+                const std::size_t stops = ui::TabStops(*f).size();
+                for (std::size_t i = 0; i < stops; ++i) {
+                    Key(&v, Qt::Key_Tab);
+                    if (WholeTextSelected(v, which)) tabbed.push_back(which);
+                }
+                for (std::size_t i = 0; i < stops; ++i) {
+                    Key(&v, Qt::Key_Backtab, Qt::ShiftModifier);
+                    WholeTextSelected(v, which);
+                }
+                EXPECT_GE(tabbed.size(), std::min<std::size_t>(boxes.size(), stops));
+                for (ui::Edit* e : boxes) {
+                    f->SetFocus(*e);
+                    EXPECT_TRUE(WholeTextSelected(v, which)) << e->Name();
+                }
+                // A click into the last box reached puts the caret where it is.
+                auto* le = qobject_cast<QLineEdit*>(v.WidgetOf(*boxes.front()));
+                if (boxes.size() > 1 && le != nullptr) {
+                    const QPoint at(le->width() - 4, le->height() / 2);
+                    QMouseEvent press(QEvent::MouseButtonPress, at, le->mapToGlobal(at),
+                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(le, &press);
+                    QMouseEvent release(QEvent::MouseButtonRelease, at, le->mapToGlobal(at),
+                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(le, &release);
+                    EXPECT_FALSE(le->hasSelectedText());
+                    EXPECT_EQ(le->cursorPosition(), le->text().size());
+                }
+            });
+        }
+    }
+}
+
 // The letter that Alt takes to open `menu`, from its caption.
 int MnemonicKey(const ui::MenuItem& menu) {
     const std::string& c = menu.Caption();
@@ -376,6 +464,19 @@ int MnemonicKey(const ui::MenuItem& menu) {
         return QChar(c[i + 1]).toUpper().unicode();
     }
     return 0;
+}
+
+// The title of the bar's active menu is drawn in the highlight colour.
+bool DrawnLit(QMenuBar& bar) {
+    const QRect title = bar.actionGeometry(bar.activeAction());
+    const QImage drawn = bar.grab(title).toImage();
+    const QColor lit = bar.palette().color(QPalette::Highlight);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) == lit) return true;
+        }
+    }
+    return false;
 }
 
 // The box a user would type into first: an edit, else a text pane.
@@ -433,7 +534,8 @@ TEST(Menus, EscOutOfAMenuGivesTheKeysBackToTheBoxInEveryWindowWithMenus) {
                 }
                 Type(&v, "b");
                 Key(&v, Qt::Key_Alt, Qt::AltModifier);
-                lit = v.MenuBar() != nullptr && v.MenuBar()->activeAction() != nullptr;
+                lit = v.MenuBar() != nullptr && v.MenuBar()->activeAction() != nullptr &&
+                      DrawnLit(*v.MenuBar());
                 Key(&v, Qt::Key_Escape);
                 Type(&v, "c");
                 typed = BoxText(*box);

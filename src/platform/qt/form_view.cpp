@@ -17,11 +17,13 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -279,6 +281,26 @@ private:
     std::function<void(bool)> move_;
 };
 
+// The menu bar shows which menu is active while the keyboard is in it (Alt
+// pressed alone, or a menu closed by Esc): the style draws a title lit only
+// while its menu is open, and a lit title is what a user looks for.
+class MenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && widget != nullptr && widget->hasFocus() &&
+            option->state.testFlag(State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem lit(*item);
+                lit.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &lit, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 struct Registry {
     std::unordered_map<const ui::Form*, std::unique_ptr<FormView>> views;
     ui::Form* main = nullptr;
@@ -355,6 +377,9 @@ void FormView::Build() {
     if (!tops.empty()) {
         menu_bar_ = new QMenuBar(this);
         menu_bar_->setNativeMenuBar(false);
+        auto* style = new MenuBarStyle;
+        style->setParent(menu_bar_);
+        menu_bar_->setStyle(style);
         for (ui::MenuItem* m : tops) BuildMenu(menu_bar_, *m);
         menu_height = menu_bar_->sizeHint().height();
         menu_bar_->setGeometry(0, 0, form_.client_width, menu_height);
