@@ -304,7 +304,9 @@ TEST(KeyboardFocus, AnswerGridMovesBetweenEditableCells) {
         Press(&v, Qt::Key_Down);
         Press(&v, Qt::Key_End);
         EXPECT_EQ(CellOf(t), (At{5, 1, false}));
-        Press(&v, Qt::Key_Tab);
+        Type(v, "3");
+        Press(&v, Qt::Key_Tab);  // from the last cell being edited: kept, and on to OK
+        EXPECT_EQ(g.Cell(5, 1), "3");
         EXPECT_EQ(Focused(v), "btn_ok");
         Press(&v, Qt::Key_Backtab);  // back into the grid at its last cell
         EXPECT_EQ(Focused(v), "StringGrid1");
