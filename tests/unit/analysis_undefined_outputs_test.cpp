@@ -9,6 +9,7 @@
 // last bit is left open with kAny.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "mainwindow/graph_form.h"
 #include "mainwindow/report_form.h"
 #include "mainwindow/results_form.h"
+#include "mainwindow/spearman_form.h"
 
 namespace qex {
 namespace {
@@ -79,7 +81,11 @@ protected:
         if (c.settings) c.settings(*this);
         Fill(c.cases, c.items, "2", c.key, c.options, c.include, c.data);
         ASSERT_TRUE(Validate());
+        // Nothing divides by zero, takes a root of a negative number or
+        // overflows on the way: the floating-point flags stay clear.
+        std::feclearexcept(FE_ALL_EXCEPT);
         Run([&] { Main().btn_analyzeClick(); });
+        EXPECT_EQ(0, std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
         ASSERT_EQ(Lines{}, backend.TakeMessages());
         EXPECT_TRUE(Main().btn_saveresults.Enabled());
 
@@ -393,6 +399,28 @@ TEST_F(UndefinedStatisticsOutputs, GroupShareOfNoExaminee) {
                          "2,1,0.333,0.866,1.000,0.500,,1.000,,0.000,0.667,0.471,0.471"};
     c.bar_chart = {"0=1", "1=1", "2=1"};
     Check(c);
+}
+
+// The prophecy calculator has no reliability to start from: it shows stars
+// and says why when asked for a length.
+TEST_F(UndefinedStatisticsOutputs, SpearmanBrownWithoutKr20) {
+    Fill("3", "2", "2", "12", "33", "", {"AA12", "BB12", "CC12"});
+    ASSERT_TRUE(Validate());
+    Run([&] { Main().btn_analyzeClick(); });
+    ASSERT_EQ(Lines{}, backend.TakeMessages());
+    TSpearmanForm& f = *W().SpearmanForm;
+    std::string shown;
+    backend.modal_driver = [&](ui::Form&) {
+        shown = f.txt_rel_out.Text();
+        ui::App().PressKey("Enter");
+        ui::App().PressKey("Esc");
+    };
+    Run([&] { Main().SpearmanBrownProphecy1Click(); });
+    EXPECT_EQ("*****", shown);
+    EXPECT_EQ(Lines{"error: The reliability (KR-20) of the test analyzed is undefined for its "
+                    "data, so no test length can be computed from it."},
+              backend.TakeMessages());
+    EXPECT_EQ("", f.txt_totalitems.Text());
 }
 
 }  // namespace
