@@ -37,12 +37,16 @@ struct AnalysisInputs {
 // item_sort_mode is 1; the caller then applies the report orders
 // (ApplyReportOrders) and writes the report text.
 //
+// A statistic the data leave undefined (one examinee or no score variance,
+// one included item, a group that rounds to no examinee or is empty, a score
+// without variance when an item is left out) does not stop it: the
+// statistic is flagged undefined (AnalysisResults, Item_Record::undefined)
+// and everything else is computed.
+//
 // Errors end the computation where they occur, leaving what was computed
 // until then: ConversionError (text_to_number.h) for a group or cut-off text
-// that is not a number, AnalysisError (numerics.h) for a statistic that
-// cannot be computed (no included item, one examinee or no score variance,
-// one included item, a group that rounds to no examinee or is empty, a score
-// without variance when an item is left out). Both derive from
+// that is not a number, AnalysisError (numerics.h) when no item is included
+// or a group share is more than all examinees. Both derive from
 // std::runtime_error and carry a message for the error box.
 void RunAnalysisComputation(const AnalysisInputs& inputs);
 

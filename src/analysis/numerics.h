@@ -20,9 +20,10 @@ inline double Store(ext v) {
     return static_cast<double>(v);
 }
 
-// An analysis that cannot go on: a statistic without a divisor, an empty
-// group, a value that does not convert. The message names the cause; nothing
-// computed after the point of failure is stored.
+// An analysis that cannot go on: no item to score, a group share beyond all
+// examinees, an argument outside a function's domain. The message names the
+// cause; nothing computed after the point of failure is stored. (Statistics
+// the data leave undefined are flagged instead, not thrown.)
 class AnalysisError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
