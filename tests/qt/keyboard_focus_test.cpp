@@ -266,6 +266,47 @@ TEST(KeyboardFocus, ADialogShownAgainStartsOverUnlessTheProgramMovedTheFocus) {
     WhileShown(f, [&](FormView& v) { EXPECT_EQ(Focused(v), "txt_disc_top"); });
 }
 
+// The group dialog refuses percentages that total more than 100 and names
+// the lower one: it comes back with the focus there, not on its first box.
+TEST(KeyboardFocus, ADialogWithAnErrorComesBackOnTheFieldItsMessageNamed) {
+    Program program(EditionId::QEX);
+    ui::Form& f = program.Find("TDiscForm");
+    QObject scope;
+    std::vector<std::string> focused;
+    QString message;
+    Soon(scope, [&] {
+        FormView& v = ViewOf(f);
+        Activate(v);
+        focused.push_back(Focused(v));
+        static_cast<ui::Edit*>(f.Find("txt_disc_top"))->SetText("30");
+        static_cast<ui::Edit*>(f.Find("txt_disc_bottom"))->SetText("71");
+        // The message box runs its own loop: answer it there, then look at
+        // the dialog shown again.
+        Soon(scope, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+            Soon(scope, [&] {
+                FormView& again = ViewOf(f);
+                Activate(again);
+                focused.push_back(Focused(again));
+                static_cast<ui::Edit*>(f.Find("txt_disc_bottom"))->SetText("27");
+                qobject_cast<QPushButton*>(again.WidgetOf(*f.Find("BitBtn1")))->click();
+            });
+        });
+        qobject_cast<QPushButton*>(v.WidgetOf(*f.Find("BitBtn1")))->click();
+    });
+    QTimer::singleShot(10000, &scope, [&] {
+        ds().dialog_error = false;
+        f.Close();
+    });
+    program.Click(program.main, "SetPercentagesforItemDiscrimination1");
+    EXPECT_EQ(message, "Percentages cannot total more than 100");
+    EXPECT_EQ(focused, (List{"txt_disc_top", "txt_disc_bottom"}));
+    EXPECT_FALSE(f.Shown());
+}
+
 // Alternative Answers: the first answer cell is current at every showing, Tab
 // goes from cell to cell without opening them, the arrows move between cells
 // unless one is being edited, and after the last cell Tab reaches OK.
