@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "analysis/analysis.h"
 #include "analysis/analysis_results.h"
 #include "analysis/incomplete_beta.h"
+#include "analysis/item_statistics.h"
 #include "analysis/numerics.h"
 #include "analysis/scoring.h"
 #include "analysis/t_distribution_walk.h"
@@ -657,6 +659,22 @@ TEST(AnalysisUndefined, RestScoreOfAConstantTotalCorrelatesMinusOne) {
         EXPECT_DOUBLE_EQ(-1.0, item.corrected_point_biserial);
         EXPECT_EQ(0u, item.undefined & kKr20IfDeletedUndefined);  // the rest varies
     }
+}
+
+// No count of examinees gives a difficulty whose normal ordinate underflows,
+// but a proportion of the smallest double does: the walk ends near -38.5,
+// where exp(-z^2 / 2) is 0. The biserial is then undefined, not a
+// division by zero.
+TEST(AnalysisUndefined, ZeroOrdinateLeavesTheBiserialsUndefined) {
+    LoadWorkedExample();
+    Analyze();
+    ds().items.write(3).difficulty = std::numeric_limits<double>::denorm_min();
+    ComputeBiserials();
+    EXPECT_EQ(0.0, ar().item_ordinates[3]);
+    const Item_Record& item = ds().items[3];
+    EXPECT_NE(0u, item.undefined & kBiserialUndefined);
+    EXPECT_EQ(0.0, item.biserial);
+    EXPECT_EQ(0u, ds().items[1].undefined & kBiserialUndefined);
 }
 
 TEST(AnalysisFailures, TextsThatAreNotNumbers) {
