@@ -2,9 +2,11 @@
 # Installs what QEX needs to build, run and test on a Debian machine.
 set -euo pipefail
 # fonts-dejavu-core brings DejaVu Sans Mono, the fixed-pitch face the windows
-# draw their columns in first.
+# draw their columns in first. openbox, x11-utils (xprop) and xdotool let the
+# tests check what only a window manager shows (tests/qt/under_window_manager.sh).
 packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-          qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core)
+          qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core
+          openbox x11-utils xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

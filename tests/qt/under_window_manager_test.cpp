@@ -1,0 +1,135 @@
+// What only a window manager shows, checked on a real X server with one
+// running (tests/qt/under_window_manager.sh starts Xvfb and openbox for these
+// tests): the chart left open after the full results close can go behind the
+// main window, and goes down and comes back with it. Elsewhere they are
+// skipped.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "dataset/edition.h"
+#include "platform/application.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_program.h"
+#include "qt_test_support.h"
+
+namespace qex {
+namespace {
+
+using qt_test::Program;
+using qt_test::Soon;
+
+// The output of an X tool, or empty when it failed.
+QString RunTool(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(5000) || p.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool WindowManagerRunning() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+    for (const char* tool : {"xprop", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
+    }
+    return RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+}
+
+// Lets the window manager and Qt answer until `done` holds, for up to 3 s.
+bool Until(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > 3000) return false;
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// The client windows from bottom to top, as the window manager stacks them.
+QStringList Stacking() {
+    const QString out = RunTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    const qsizetype hash = out.indexOf('#');
+    QStringList ids;
+    if (hash < 0) return ids;
+    for (const QString& id : out.mid(hash + 1).split(',', Qt::SkipEmptyParts)) {
+        ids << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    }
+    return ids;
+}
+
+bool Above(const QWidget& upper, const QWidget& lower) {
+    const QStringList s = Stacking();
+    const qsizetype u = s.indexOf(QString::number(upper.winId()));
+    const qsizetype l = s.indexOf(QString::number(lower.winId()));
+    return u >= 0 && l >= 0 && u > l;
+}
+
+bool Iconic(const QWidget& w) {
+    return RunTool("xprop", {"-id", QString::number(w.winId()), "WM_STATE"}).contains("Iconic");
+}
+
+void ClickButton(ui::Form& f, const std::string& name) {
+    auto* b = qobject_cast<QPushButton*>(WidgetFor(f, name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+}
+
+TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenMinimised) {
+    if (!WindowManagerRunning()) GTEST_SKIP() << "needs an X server with a window manager";
+    Program program(EditionId::QEX);
+    program.main.Show();
+    program.Click(program.main, "SampleDataSet11");
+    ui::Form& results = program.Find("TResultsForm");
+    ui::Form& graph = program.Find("TGraph");
+    FormView& main = ViewOf(program.main);
+    FormView& chart = ViewOf(graph);
+    QObject scope;
+    bool chart_above_results = false;
+    Soon(scope, [&] {
+        ClickButton(results, "btn_hist");
+        chart_above_results = Until([&] { return Above(chart, ViewOf(results)); });
+        ClickButton(results, "BitBtn1");  // Close
+    });
+    QTimer::singleShot(8000, &scope, [&] { results.Close(); });
+    ClickButton(program.main, "btn_view_examinee");
+    EXPECT_TRUE(chart_above_results);
+    ASSERT_TRUE(graph.Shown());
+    // Left open, the chart is in sight above the main window.
+    EXPECT_TRUE(Until([&] { return Above(chart, main); }));
+
+    // A click on a part of the main window that the chart leaves free.
+    const QRect m = main.frameGeometry();
+    const QRect c = chart.frameGeometry();
+    const QPoint spot(m.left() + 10, m.bottom() - 10);
+    ASSERT_FALSE(c.contains(spot));
+    RunTool("xdotool",
+            {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
+    EXPECT_TRUE(Until([&] { return Above(main, chart); }));
+    EXPECT_TRUE(Until([&] { return QApplication::activeWindow() == &main; }));
+
+    // Minimised from its title bar, the main window takes the chart along,
+    // and brings it back.
+    RunTool("xdotool", {"windowminimize", QString::number(main.winId())});
+    EXPECT_TRUE(Until([&] { return Iconic(main); }));
+    EXPECT_TRUE(Until([&] { return Iconic(chart); })) << main.isMinimized() << chart.isMinimized();
+    RunTool("xdotool", {"windowactivate", QString::number(main.winId())});
+    EXPECT_TRUE(Until([&] { return !Iconic(main) && !Iconic(chart) && chart.isVisible(); }));
+    EXPECT_TRUE(Until([&] { return Above(main, chart); }));
+    graph.Close();
+    program.main.Close();
+}
+
+}  // namespace
+}  // namespace qex
