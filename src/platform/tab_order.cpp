@@ -240,7 +240,12 @@ Control* StartControl(const Form& f) {
         if (TypedInto(*c)) return c;
     }
     for (Control* c : stops) {
-        if (c->GetKind() != Kind::Memo) return c;
+        if (c->GetKind() == Kind::RadioButton || c->GetKind() == Kind::CheckBox) return c;
+    }
+    // Never a command that Enter would run by surprise (a print), only the
+    // one Enter runs anyway.
+    for (Control* c : stops) {
+        if (c->GetKind() == Kind::Button && static_cast<Button*>(c)->is_default) return c;
     }
     return stops.empty() ? nullptr : stops.front();
 }

@@ -32,8 +32,9 @@ bool TypedInto(const Control& c);
 RadioButton* GroupEntry(const RadioButton& r);
 
 // The control a showing of the window starts on: the one the window declares,
-// else its first box a user types into, else its first stop that is not a
-// read-only text, else its first stop; nullptr when nothing can take the keyboard.
+// else its first box a user types into, else its first radio group or check
+// box, else its default button, else its first stop (a text to read); nullptr
+// when nothing can take the keyboard.
 Control* StartControl(const Form& f);
 
 // The first and last cells of a grid a user may edit, as {col, row}; {-1, -1}

@@ -154,7 +154,9 @@ TEST(KeyboardFocus, EveryWindowStartsOnItsFirstBoxAndTabsInLayoutOrder) {
         {EditionId::QEX, "TAckForm", "BitBtn1", {}},
         {EditionId::QEX, "TResultsForm", "results_box", {}},
         {EditionId::QEX, "TReportForm", "report_box", {}},
-        {EditionId::QEX, "TSPSSform", "Button1", {}},
+        // Not on its print button, which Enter would press.
+        {EditionId::QEX, "TSPSSform", "Memo1", {}},
+        {EditionId::QEX330, "TResultsForm", "results_box", {}},
         {EditionId::QEX425, "TGradeForm", "rdo_grade0", {}},
         {EditionId::QEX425, "TTableForm", "StringGrid1", {}},
         {EditionId::QEX425, "TCodeForm", "BitBtn1", {}},

@@ -100,29 +100,35 @@ TEST(TabOrder, StopsSkipReadOnlyBoxesAndTakeOneButtonOfARadioGroup) {
 }
 
 // A showing starts on the control the window declares, else on its first box
-// a user types into, else on its first stop that is no text pane.
+// a user types into, else on a choice, else on the button Enter presses anyway
+// (never on another command, such as a print), else on a text to read.
 TEST(TabOrder, AShowingStartsOnTheFirstBoxAUserTypesInto) {
     Form f("TTest", "t");
     Memo reading(f, "reading");
     Edit result(f, "result");
     RadioButton choice(f, "choice", "A");
     Edit typed(f, "typed");
-    Button ok(f, "ok", "OK");
+    Button print(f, "print", "Print"), close(f, "close", "Close");
     reading.read_only = true;
     result.read_only = true;
     reading.bounds = {10, 10, 300, 100};
     result.bounds = {10, 120, 80, 24};
     choice.bounds = {10, 150, 80, 20};
     typed.bounds = {10, 180, 80, 24};
-    ok.bounds = {10, 220, 80, 30};
+    print.bounds = {10, 220, 80, 30};
+    close.bounds = {100, 220, 80, 30};
     EXPECT_EQ(StartControl(f), &typed);
     typed.Hide();
-    EXPECT_EQ(StartControl(f), &choice);  // not the pane to be read
-    f.first_control = &ok;
-    EXPECT_EQ(StartControl(f), &ok);
-    ok.SetEnabled(false);
+    EXPECT_EQ(StartControl(f), &choice);
     choice.Hide();
-    EXPECT_EQ(StartControl(f), &reading);  // nothing else takes the keyboard
+    EXPECT_EQ(StartControl(f), &reading);  // not the print
+    close.is_default = true;
+    EXPECT_EQ(StartControl(f), &close);
+    f.first_control = &print;
+    EXPECT_EQ(StartControl(f), &print);
+    print.SetEnabled(false);
+    close.SetEnabled(false);
+    EXPECT_EQ(StartControl(f), &reading);
     reading.Hide();
     EXPECT_EQ(StartControl(f), nullptr);
 }
