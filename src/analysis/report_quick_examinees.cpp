@@ -211,6 +211,8 @@ ReportLines QuickExamineeLines(const Array1<std::string, kGradeSlots>& cutoff_te
                   (moments ? ReportFixed(r.skewness, 3) : UndefinedFixed(3)));
     out.push_back("Kurtosis            = " +
                   (moments ? ReportFixed(r.kurtosis, 3) : UndefinedFixed(3)));
+    for (std::string& line : UndefinedNote(UndefinedNoteScope::Scores))
+        out.push_back(std::move(line));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Data sets with a statistic the data leave undefined are analysed, and every
 // pane and file shows what is defined, with the undefined statistics as stars
-// (empty fields in the item statistics file). One case per source of an
+// (empty fields in the item statistics file) and a note at the end of each
+// pane saying why. One case per source of an
 // undefined statistic; each is checked on the quick panes, the full results,
 // the results file with its quick files, the grade reports viewed and saved,
 // the item statistics file and the charts. Expected lines are worked out by
@@ -184,6 +185,8 @@ TEST_F(UndefinedStatisticsOutputs, EveryExamineeWithTheSameScore) {
         "Standard Deviation  = 0.000",
         "Skewness            = *****",
         "Kurtosis            = *****",
+        "***** = undefined for these data:",
+        "  every examinee has the same score",
     };
     c.item_pane = {
         "Item 01     3   1.000   *****    0 (****)    0 (****)   *****    *****",
@@ -195,6 +198,10 @@ TEST_F(UndefinedStatisticsOutputs, EveryExamineeWithTheSameScore) {
         "SEM (from KR20)            = *****",
         "High Grp Min Score (n=0)   = *****",
         "Low Grp Max Score (n=0)    = *****",
+        "***** = undefined for these data:",
+        "  every examinee has the same score",
+        "  no examinee is in the upper group",
+        "  no examinee is in the lower group",
     };
     c.full_results = {
         // z undefined; PR 50, whose normal deviate is 0.
@@ -240,12 +247,16 @@ TEST_F(UndefinedStatisticsOutputs, OneExaminee) {
         "AA    2   66.67%      " + kUndefinedRawBands,
         "Minimum Score       = 2.000 = 66.7%",
         "Skewness            = *****",
+        "  there is one examinee",
     };
     c.item_pane = {
         "Item 01     1   1.000   *****    0 (****)    0 (****)   *****    *****",
         "Item 03     0   0.000   *****    0 (****)    0 (****)   *****    *****",
         "High Grp Min Score (n=0)   = *****",
         "Low Grp Max Score (n=0)    = *****",
+        "  there is one examinee",
+        "  no examinee is in the upper group",
+        "  no examinee is in the lower group",
     };
     c.full_results = {
         // PR (1 x 0.5) x 100 / 1 = 50.
@@ -277,6 +288,8 @@ TEST_F(UndefinedStatisticsOutputs, ScoreWithoutAnItemHasNoVariance) {
         "Item 01     2   0.667   1.000    2 (1.00)    0 (0.00)" + kAny + "    *****",
         "High Grp Min Score (n=2)   = 3.000",
         "Low Grp Max Score (n=1)    = 2.000",
+        "***** = undefined for these data:",
+        "  without some item every examinee has the same score",
     };
     c.full_results = {"Item 01     2.000      0.000    *****    *****" + kAny + "     *****"};
     c.grade_report_lines = {"AA   3=100.0%", "BB   2=66.7%  # 1-2", "CC   3=100.0%"};
@@ -309,6 +322,8 @@ TEST_F(UndefinedStatisticsOutputs, LowerGroupEmptiedByTheCuts) {
         "KR20 (Alpha)               = -6.857",
         "High Grp Min Score (n=1)   = 2.000",
         "Low Grp Max Score (n=0)    = *****",
+        "***** = undefined for these data:",
+        "  no examinee is in the lower group",
     };
     c.full_results = {
         "Minimum Disc. Index  =  *****, Maximum Disc. Index  = *****",
@@ -340,6 +355,8 @@ TEST_F(UndefinedStatisticsOutputs, OneIncludedItem) {
     c.examinee_pane = {
         "AA    1  100.00%      " + kUndefinedRawBands,
         "BB    0    0.00%      " + kUndefinedRawBands,
+        "***** = undefined for these data:",
+        "  one item is included",
     };
     c.item_pane = {
         "Item 01     1   0.333   1.000    1 (1.00)    0 (0.00)" + kAny + "    *****",
@@ -387,6 +404,8 @@ TEST_F(UndefinedStatisticsOutputs, GroupShareOfNoExaminee) {
         "KR20 (Alpha)               = 0.667",
         "High Grp Min Score (n=1)   = 2.000",
         "Low Grp Max Score (n=0)    = *****",
+        "***** = undefined for these data:",
+        "  no examinee is in the lower group",
     };
     c.full_results = {
         "     High     1 (1.000)    0 (0.000)    0 (0.000)",
