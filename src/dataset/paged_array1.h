@@ -18,9 +18,10 @@ namespace qex {
 // made: a reference to a row stays valid while other rows are made. Every
 // index is checked, as in Array1.
 //
-// A row not made yet reads as one blank row shared by every table of this
-// row type: a reference read from it stays blank after the row is written
-// (read the row again after writing it) and is never written through.
+// A row not made yet reads as one blank row shared by every table of the same
+// kind (row type, capacity and page size): a reference read from it stays
+// blank after the row is written (read the row again after writing it) and
+// is never written through.
 template <typename T, std::size_t N, std::size_t RowsPerPage = 64>
 class PagedArray1 {
 public:
