@@ -367,6 +367,47 @@ TEST(SelectOnFocus, TheGroupDialogsBoxesAreReplacedByWhatIsTyped) {
     program.main.Close();
 }
 
+// The generator opens on its count of examinees selected, in every program:
+// "50" typed over "20" generates 50 examinees, not 2050.
+TEST(SelectOnFocus, TheGeneratorsFirstBoxIsReplacedByWhatIsTyped) {
+    for (const auto& [id, edition] : kEditions) {
+        SCOPED_TRACE(edition);
+        Program program(id);
+        program.main.Show();
+        ui::Form& generator = program.Find("TGenForm");
+        ui::Form& editor = program.Find("TEditForm");
+        QObject scope;
+        MessageAnswerer messages(scope);
+        QString selected;
+        std::string examinees;
+        // Each window as it comes up: the generator, then the editor it fills.
+        auto* poll = new QTimer(&scope);
+        QObject::connect(poll, &QTimer::timeout, poll, [&] {
+            if (ui::App().ActiveForm() == &generator && !generator.Closing()) {
+                FormView& v = Up(generator);
+                auto* le = qobject_cast<QLineEdit*>(v.focusWidget());
+                selected = le != nullptr ? le->selectedText() : QString("(no box)");
+                Type(&v, "50\n");
+            } else if (ui::App().ActiveForm() == &editor && !editor.Closing()) {
+                examinees = TextOf(editor, "txt_cases");
+                ClickButton(editor, "Cancel");
+            }
+        });
+        poll->start(10);
+        QTimer::singleShot(5000, &scope, [&] {
+            if (generator.Shown()) ClickButton(generator, "btn_cancel");
+            if (editor.Shown()) editor.Close();
+        });
+        static_cast<ui::RadioButton*>(program.main.Find("rdo_generate"))->Click();
+        ClickButton(program.main, "btn_gotodata");
+        EXPECT_EQ(selected, "20");
+        EXPECT_EQ(TextOf(generator, "edit_num_cases"), "50");
+        EXPECT_EQ(examinees, "50");
+        EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+        program.main.Close();
+    }
+}
+
 // Shows `f` (modally, unless it is the main window), runs `step` in it and
 // closes it.
 void WhileShown(ui::Form& f, bool main, const std::function<void(FormView&)>& step) {
