@@ -1,6 +1,7 @@
 // The chart component: the series model, the drawing of a bar chart into a
 // picture, the chart control that follows its series, and the bitmap file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -188,7 +189,8 @@ TEST(BitmapFile, MatchesABitmapWrittenByAnIndependentEncoder) {
 }
 
 TEST(BitmapFile, WritesTheFileAndReportsWhatCannotBeWritten) {
-    const fs::path dir = fs::temp_directory_path() / "qex_chart_bmp_test";
+    const fs::path dir =
+        fs::temp_directory_path() / ("qex_chart_bmp_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "QEX_graph.BMP").string();

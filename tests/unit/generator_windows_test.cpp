@@ -2,6 +2,7 @@
 // layout, the texts that differ between the programs, the SPSS syntax file
 // and the banner that the analysis copies from the about box.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -93,7 +94,8 @@ using InfoWindows = ProgramTest;
 // The syntax file holds every line of the syntax pane, each ended by CR LF;
 // a name typed without extension gets ".sps".
 TEST_F(InfoWindows, SpssSyntaxIsSavedLineByLine) {
-    const fs::path dir = fs::temp_directory_path() / "qex_spss_syntax_test";
+    const fs::path dir =
+        fs::temp_directory_path() / ("qex_spss_syntax_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     TSPSSform& help = *W().SPSSform;
