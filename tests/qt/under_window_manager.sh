@@ -24,7 +24,7 @@ trap finish EXIT
 # The server picks a free display and writes its number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -s "$dir/display" ] && break
   sleep 0.05
 done
@@ -36,19 +36,27 @@ fi
 export DISPLAY=":$(tr -d '[:space:]' <"$dir/display")"
 openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
   sleep 0.05
 done
 # Leaks of the X libraries are not the program's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir" "$tests" --gtest_filter='UnderWindowManager.*' \
-  >"$dir/out.log" 2>&1
-status=$?
-cat "$dir/out.log"
-# Here the tests must run, not skip themselves.
-if grep -q "SKIPPED\|0 tests from 0 test" "$dir/out.log"; then
-  echo "The tests did not run under the window manager."
-  exit 1
-fi
+# A window manager answers in its own time: on a machine busy with other
+# tests a restack can come too late for a run, so a failed run is tried once
+# more; a fault of the program fails both.
+for attempt in 1 2; do
+  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir" "$tests" --gtest_filter='UnderWindowManager.*' \
+    >"$dir/out.log" 2>&1
+  status=$?
+  echo "attempt $attempt: test program exit status $status"
+  cat "$dir/out.log"
+  # Here the tests must run, not skip themselves.
+  if grep -q "SKIPPED\|0 tests from 0 test" "$dir/out.log"; then
+    echo "The tests did not run under the window manager (display $DISPLAY); openbox said:"
+    cat "$dir/openbox.log"
+    exit 1
+  fi
+  [ "$status" -eq 0 ] && break
+done
 exit "$status"

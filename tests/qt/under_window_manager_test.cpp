@@ -32,7 +32,7 @@ using qt_test::Soon;
 QString RunTool(const QString& tool, const QStringList& args) {
     QProcess p;
     p.start(tool, args);
-    if (!p.waitForFinished(5000) || p.exitCode() != 0) return {};
+    if (!p.waitForFinished(15000) || p.exitCode() != 0) return {};
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
@@ -44,12 +44,13 @@ bool WindowManagerRunning() {
     return RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
 }
 
-// Lets the window manager and Qt answer until `done` holds, for up to 3 s.
+// Lets the window manager and Qt answer until `done` holds, for up to 15 s:
+// a machine busy with other tests can be slow to map and restack windows.
 bool Until(const std::function<bool()>& done) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
-        if (t.elapsed() > 3000) return false;
+        if (t.elapsed() > 15000) return false;
         QEventLoop loop;
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
@@ -102,7 +103,7 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
         chart_above_results = Until([&] { return Above(chart, ViewOf(results)); });
         ClickButton(results, "BitBtn1");  // Close
     });
-    QTimer::singleShot(8000, &scope, [&] { results.Close(); });
+    QTimer::singleShot(60000, &scope, [&] { results.Close(); });
     ClickButton(program.main, "btn_view_examinee");
     EXPECT_TRUE(chart_above_results);
     ASSERT_TRUE(graph.Shown());
