@@ -600,5 +600,47 @@ TEST(Menus, EscOutOfAMenuGivesTheKeysBackToTheBoxInEveryWindowWithMenus) {
     }
 }
 
+// What was selected in a box before Alt or a menu took the keyboard is
+// still selected after Esc: typing replaces it, as it would without the menu.
+TEST(Menus, ASelectionInABoxOutlastsAVisitToTheMenus) {
+    for (const auto& [id, edition] : kEditions) {
+        Program program(id);
+        for (ui::Form* f : ui::App().Forms()) {
+            ui::Control* box = FirstTypingBox(*f);
+            if (f->TopMenus().empty() || box == nullptr || box->GetKind() != ui::Kind::Edit) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(edition) + " " + f->ClassName());
+            static_cast<ui::Edit*>(box)->OnChange = nullptr;
+            int letter = 0;
+            for (ui::MenuItem* m : f->TopMenus()) {
+                if (letter == 0) letter = MnemonicKey(*m);
+            }
+            std::string after_menu;
+            std::string after_alt;
+            WhileShown(*f, f == &program.main, [&](FormView& v) {
+                f->SetFocus(*box);
+                auto* le = qobject_cast<QLineEdit*>(v.focusWidget());
+                ASSERT_NE(le, nullptr);
+                Type(&v, "xyz");
+                le->setSelection(1, 2);  // "yz"
+                if (letter != 0) {
+                    Key(&v, letter, Qt::AltModifier, QString(QChar(letter).toLower()));
+                    Key(&v, Qt::Key_Escape);
+                }
+                Type(&v, "q");
+                after_menu = BoxText(*box);
+                le->selectAll();
+                Key(&v, Qt::Key_Alt, Qt::AltModifier);
+                Key(&v, Qt::Key_Escape);
+                Type(&v, "r");
+                after_alt = BoxText(*box);
+            });
+            EXPECT_EQ(after_menu, "xq");
+            EXPECT_EQ(after_alt, "r");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qex

@@ -986,6 +986,28 @@ void FormView::Opening() {
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box != nullptr && (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool menu = reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason;
+        if (event->type() == QEvent::FocusOut && menu) {
+            // Alt or a menu takes the keyboard for a moment: what was
+            // selected stays selected for the keys typed after Esc.
+            kept_selection_ = {box, box->selectionStart(), box->selectionLength(),
+                               box->cursorPosition()};
+        } else if (event->type() == QEvent::FocusIn) {
+            const KeptSelection kept = kept_selection_;
+            kept_selection_ = {};
+            if (kept.box == box && reason != Qt::MouseFocusReason && kept.length > 0 &&
+                kept.start + kept.length <= box->text().size()) {
+                if (kept.cursor == kept.start) {
+                    box->setSelection(kept.start + kept.length, -kept.length);
+                } else {
+                    box->setSelection(kept.start, kept.length);
+                }
+            }
+        }
+    }
     if (event->type() == QEvent::FocusIn && opening_) {
         // The first box a window opens on, whether the program or the window
         // system chose it; a click still places the caret.

@@ -112,6 +112,15 @@ private:
     bool detached_ = false;
     // From Opening() until the focus first lands in the window.
     bool opening_ = false;
+    // The selection of the box the menu bar took the keyboard from, given
+    // back with the keyboard (the box would drop it when it loses the focus).
+    struct KeptSelection {
+        QPointer<QWidget> box;
+        int start = 0;
+        int length = 0;
+        int cursor = 0;
+    };
+    KeptSelection kept_selection_;
 };
 
 // The kind of window and the title-bar buttons the form's window has.
