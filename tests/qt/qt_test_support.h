@@ -37,6 +37,11 @@ inline void Soon(QObject& scope, std::function<void()> step) {
     QTimer::singleShot(0, &scope, std::move(step));
 }
 
+// A modal showing that a failing step left open ends after a while.
+inline void CloseLater(QObject& scope, ui::Form& f) {
+    QTimer::singleShot(5000, &scope, [&f] { f.Close(); });
+}
+
 // A key as the window system delivers it: to the focused widget of the window,
 // after Qt's shortcut step.
 inline void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,

@@ -23,14 +23,10 @@
 namespace qex {
 namespace {
 
+using qt_test::CloseLater;
 using qt_test::Press;
 using qt_test::Program;
 using qt_test::Soon;
-
-// A modal showing that a failing step left open ends after a while.
-void CloseLater(QObject& scope, ui::Form& f) {
-    QTimer::singleShot(5000, &scope, [&f] { f.Close(); });
-}
 
 // Clicks a button as the user does, through its widget.
 void ClickButton(ui::Form& f, const std::string& name) {
