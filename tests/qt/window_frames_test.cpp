@@ -185,13 +185,19 @@ TEST(DataEditor, ComesUpResetUnderTheDialogItsInputModeOpens) {
     }
 }
 
-TEST(FileDialogs, SayWhatTheyAreForAndShowTheirColumnsWhole) {
-    Program program(EditionId::QEX);
+// Sample Data Set #1 analysed, its full results shown and the histogram
+// opened from them; the chart window.
+ui::Form& ShowHistogramOfSample1(Program& program) {
     program.main.Show();
     program.Click(program.main, "SampleDataSet11");
     ui::Form& results = program.Find("TResultsForm");
-    ui::Form& graph = program.Find("TGraph");
     ui::App().Dispatch([&] { static_cast<ui::Button*>(results.Find("btn_hist"))->Click(); });
+    return program.Find("TGraph");
+}
+
+TEST(FileDialogs, SayWhatTheyAreForAndShowTheirColumnsWhole) {
+    Program program(EditionId::QEX);
+    ui::Form& graph = ShowHistogramOfSample1(program);
     QObject scope;
     QString title;
     bool columns_whole = false;
@@ -222,11 +228,7 @@ TEST(FileDialogs, SayWhatTheyAreForAndShowTheirColumnsWhole) {
 
 TEST(PrintDialog, ProposesAFileInTheCurrentFolder) {
     Program program(EditionId::QEX);
-    program.main.Show();
-    program.Click(program.main, "SampleDataSet11");
-    ui::Form& results = program.Find("TResultsForm");
-    ui::Form& graph = program.Find("TGraph");
-    ui::App().Dispatch([&] { static_cast<ui::Button*>(results.Find("btn_hist"))->Click(); });
+    ui::Form& graph = ShowHistogramOfSample1(program);
     QObject scope;
     QString proposed;
     Soon(scope, [&] {
