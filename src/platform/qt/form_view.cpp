@@ -10,20 +10,16 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QStyleOptionMenuItem>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -32,6 +28,9 @@
 #include <memory>
 
 #include "platform/application.h"
+#include "platform/qt/grid_widget.h"
+#include "platform/qt/group_radio_button.h"
+#include "platform/qt/menu_bar_style.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
@@ -134,172 +133,6 @@ QString MenuText(const ui::MenuItem& m) {
     if (m.ParentMenu() != nullptr && !m.Shortcut().empty()) text += '\t' + ToQ(m.Shortcut());
     return text;
 }
-
-// A grid as a person works in it: its fixed cells (headings, item numbers)
-// never become current, Tab and the arrow keys go from one editable cell to
-// the next, and a cell left by Tab is not already open for editing, so that
-// the arrows that follow move between cells and not inside one.
-class GridWidget : public QTableWidget {
-public:
-    GridWidget(const ui::StringGrid& model, QWidget* parent) : QTableWidget(parent), g_(model) {
-        setTabKeyNavigation(true);
-    }
-
-    // Makes the cell current without opening it for editing.
-    void GoTo(ui::Cell cell) {
-        if (cell.col < 0 || cell.row >= rowCount() || cell.col >= columnCount()) return;
-        setCurrentCell(cell.row, cell.col);
-    }
-
-protected:
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers mods) override {
-        const ui::Cell first = ui::FirstEditableCell(g_);
-        if (first.col < 0 || first.row >= rowCount() || first.col >= columnCount()) {
-            return currentIndex();
-        }
-        const int last_col = columnCount() - 1;
-        const int last_row = rowCount() - 1;
-        const QModelIndex at = currentIndex();
-        if (!at.isValid() || at.row() < first.row || at.column() < first.col) {
-            return model()->index(first.row, first.col);
-        }
-        int row = at.row();
-        int col = at.column();
-        switch (action) {
-            case MoveNext:
-                if (col < last_col) {
-                    ++col;
-                } else if (row < last_row) {
-                    ++row;
-                    col = first.col;
-                }
-                break;
-            case MovePrevious:
-                if (col > first.col) {
-                    --col;
-                } else if (row > first.row) {
-                    --row;
-                    col = last_col;
-                }
-                break;
-            case MoveLeft:
-                col = std::max(col - 1, first.col);
-                break;
-            case MoveRight:
-                col = std::min(col + 1, last_col);
-                break;
-            case MoveUp:
-                row = std::max(row - 1, first.row);
-                break;
-            case MoveDown:
-                row = std::min(row + 1, last_row);
-                break;
-            case MoveHome:
-                col = first.col;
-                if (mods.testFlag(Qt::ControlModifier)) row = first.row;
-                break;
-            case MoveEnd:
-                col = last_col;
-                if (mods.testFlag(Qt::ControlModifier)) row = last_row;
-                break;
-            default: {
-                const QModelIndex to = QTableWidget::moveCursor(action, mods);
-                if (!to.isValid()) return at;
-                row = std::clamp(to.row(), first.row, last_row);
-                col = std::clamp(to.column(), first.col, last_col);
-                break;
-            }
-        }
-        return model()->index(row, col);
-    }
-
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
-        const bool next = hint == QAbstractItemDelegate::EditNextItem;
-        const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
-        QTableWidget::closeEditor(editor, next || previous ? QAbstractItemDelegate::NoHint : hint);
-        // Tab out of a cell being edited goes on as Tab from the grid: to the
-        // next cell, not open yet, or past the last one to the next control.
-        if (next || previous) focusNextPrevChild(next);
-    }
-
-    void focusInEvent(QFocusEvent* e) override {
-        // Tab enters the grid at its first editable cell, Shift+Tab at its last.
-        if (e->reason() == Qt::TabFocusReason) {
-            GoTo(ui::FirstEditableCell(g_));
-        } else if (e->reason() == Qt::BacktabFocusReason) {
-            GoTo(ui::LastEditableCell(g_));
-        } else if (const ui::Cell first = ui::FirstEditableCell(g_);
-                   !currentIndex().isValid() || currentIndex().row() < first.row ||
-                   currentIndex().column() < first.col) {
-            GoTo(first);
-        }
-        QTableWidget::focusInEvent(e);
-    }
-
-    void mousePressEvent(QMouseEvent* e) override {
-        // A click on a fixed cell chooses nothing.
-        const QModelIndex at = indexAt(e->position().toPoint());
-        if (at.isValid() && (at.row() < g_.fixed_rows || at.column() < g_.fixed_cols)) {
-            setFocus(Qt::MouseFocusReason);
-            e->accept();
-            return;
-        }
-        QTableWidget::mousePressEvent(e);
-    }
-
-private:
-    const ui::StringGrid& g_;
-};
-
-// A radio button whose arrow keys move within its group (the window layer
-// unticks the others, so Qt's own grouping is off).
-class GroupRadioButton : public QRadioButton {
-public:
-    GroupRadioButton(std::function<void(bool)> move, QWidget* parent)
-        : QRadioButton(parent), move_(std::move(move)) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-            switch (e->key()) {
-                case Qt::Key_Up:
-                case Qt::Key_Left:
-                    move_(false);
-                    return;
-                case Qt::Key_Down:
-                case Qt::Key_Right:
-                    move_(true);
-                    return;
-                default:
-                    break;
-            }
-        }
-        QRadioButton::keyPressEvent(e);
-    }
-
-private:
-    std::function<void(bool)> move_;
-};
-
-// The menu bar shows which menu is active while the keyboard is in it (Alt
-// pressed alone, or a menu closed by Esc): the style draws a title lit only
-// while its menu is open, and a lit title is what a user looks for.
-class MenuBarStyle : public QProxyStyle {
-public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        if (element == CE_MenuBarItem && widget != nullptr && widget->hasFocus() &&
-            option->state.testFlag(State_Selected)) {
-            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-                QStyleOptionMenuItem lit(*item);
-                lit.state |= State_Sunken;
-                QProxyStyle::drawControl(element, &lit, painter, widget);
-                return;
-            }
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-};
 
 struct Registry {
     std::unordered_map<const ui::Form*, std::unique_ptr<FormView>> views;
