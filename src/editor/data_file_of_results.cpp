@@ -16,23 +16,28 @@ namespace qex {
 
 namespace {
 
-// The editor's data fields as last accepted. They never change once kept, so
-// the analysis that reads them shares them rather than holding a copy of the
-// data lines (a large test's lines are megabytes).
-struct AcceptedFields {
-    std::shared_ptr<const DataFileCommon> fields;  // the grading block unused
-    bool converted = false;
-};
-
-// The data file of the last analysis, in the layout it was kept in: the
-// accepted fields it was made from and the settings the analysis used.
-struct AnalysedFile {
-    std::shared_ptr<const DataFileCommon> accepted;
+// The data file of one data set: the editor's data fields as accepted and the
+// settings that go with them, in the layout the program writes. The fields
+// never change once kept, so every holder shares them rather than holding a
+// copy of the data lines (a large test's lines are megabytes).
+struct KeptFile {
+    std::shared_ptr<const DataFileCommon> accepted;  // its grading block unused
     DataFileLayout layout = DataFileLayout::Qex;
     QexFile qex;     // its settings only; the data come from `accepted`
     Qex330File old;  // the same for the 3.3.0 layout
     bool converted = false;
 };
+
+// The data as the editor last accepted them (OK or Close && Analyze), with
+// the settings in force then, and whether an analysis has scored them since.
+struct AcceptedFields {
+    KeptFile file;
+    bool analysed = false;
+};
+
+// The data file of the last analysis: the accepted fields it scored and the
+// settings it used.
+using AnalysedFile = KeptFile;
 
 AcceptedFields& Accepted() {
     static AcceptedFields kept;
@@ -94,49 +99,30 @@ bool WindowsOfDataFile() {
     return W().EditForm != nullptr && W().DiscForm != nullptr && W().GradeForm != nullptr;
 }
 
-}  // namespace
-
-void KeepAcceptedDataFile() {
-    const DataSet& d = ds();
-    AcceptedFields& a = Accepted();
-    a.fields.reset();
-    if (!WindowsOfDataFile()) return;
-    QexFile f = QexFileFromWindows(d.label_length);
-    auto fields = std::make_shared<DataFileCommon>(std::move(static_cast<DataFileCommon&>(f)));
-    // The counts as validated, so that the file reads back as many lines.
-    fields->examinees = std::to_string(d.num_examinees);
-    fields->items = std::to_string(d.num_items);
-    fields->num_examinees = d.num_examinees;
-    fields->num_items = d.num_items;
-    a.converted =
-        d.right_wrong_data && d.saved_copies_kept && d.saved_by_conversion && CopiesBelongToData(d);
-    a.fields = std::move(fields);
-}
-
-void KeepDataFileOfAnalysis(const GradingScale& grading) {
-    AnalysedFile& kept = Analysed();
-    kept.accepted.reset();
-    if (!Accepted().fields || !WindowsOfDataFile()) return;
+// The settings of a data file as the windows hold them now, with `grading`,
+// over the accepted fields.
+KeptFile FileWithSettingsNow(std::shared_ptr<const DataFileCommon> fields, bool converted,
+                             const GradingBlock& grading) {
+    KeptFile kept;
     kept.layout = ProgramDataFileLayout();
-    kept.converted = Accepted().converted;
+    kept.converted = converted;
     if (kept.layout == DataFileLayout::Qex330) {
         Qex330File f;
-        f.grading = GradingOf(grading);
-        f.rounds = OlderTableOfDataSet(Accepted().fields->num_items);
+        f.grading = grading;
+        f.rounds = OlderTableOfDataSet(fields->num_items);
         kept.old = std::move(f);
     } else {
         // The group percentages, alternative answers and table as the data
-        // file writes them from the windows, which the analysis read now.
+        // file writes them from the windows.
         QexFile f = QexSettingsFromWindows();
-        f.grading = GradingOf(grading);
+        f.grading = grading;
         kept.qex = std::move(f);
     }
-    kept.accepted = Accepted().fields;
+    kept.accepted = std::move(fields);
+    return kept;
 }
 
-std::optional<DataFileOfResults> DataFileOfLastAnalysis() {
-    const AnalysedFile& kept = Analysed();
-    if (!kept.accepted) return std::nullopt;
+DataFileOfResults BytesOf(const KeptFile& kept) {
     DataFileOfResults out;
     out.converted = kept.converted;
     if (kept.layout == DataFileLayout::Qex330) {
@@ -151,6 +137,45 @@ std::optional<DataFileOfResults> DataFileOfLastAnalysis() {
         out.file.bytes = FormatQexFile(f);
     }
     return out;
+}
+
+}  // namespace
+
+void KeepAcceptedDataFile() {
+    const DataSet& d = ds();
+    AcceptedFields& a = Accepted();
+    a = AcceptedFields{};
+    if (!WindowsOfDataFile()) return;
+    QexFile f = QexFileFromWindows(d.label_length);
+    auto fields = std::make_shared<DataFileCommon>(std::move(static_cast<DataFileCommon&>(f)));
+    // The counts as validated, so that the file reads back as many lines.
+    fields->examinees = std::to_string(d.num_examinees);
+    fields->items = std::to_string(d.num_items);
+    fields->num_examinees = d.num_examinees;
+    fields->num_items = d.num_items;
+    const bool converted =
+        d.right_wrong_data && d.saved_copies_kept && d.saved_by_conversion && CopiesBelongToData(d);
+    const GradingBlock grading = fields->grading;
+    a.file = FileWithSettingsNow(std::move(fields), converted, grading);
+}
+
+void KeepDataFileOfAnalysis(const GradingScale& grading) {
+    AnalysedFile& kept = Analysed();
+    kept = AnalysedFile{};
+    AcceptedFields& accepted = Accepted();
+    if (!accepted.file.accepted || !WindowsOfDataFile()) return;
+    // The settings the analysis read now, and the scale it graded with.
+    kept = FileWithSettingsNow(accepted.file.accepted, accepted.file.converted, GradingOf(grading));
+    accepted.analysed = true;
+}
+
+std::optional<DataFileOfResults> DataFileOfAcceptedData() {
+    const AcceptedFields& accepted = Accepted();
+    // Accepted and analysed: with the settings the analysis used, as the
+    // results beside it show them.
+    if (accepted.analysed && Analysed().accepted) return BytesOf(Analysed());
+    if (accepted.file.accepted) return BytesOf(accepted.file);
+    return std::nullopt;
 }
 
 std::shared_ptr<const DataFileCommon> AcceptedFieldsOfLastAnalysis() {

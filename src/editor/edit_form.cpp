@@ -8,6 +8,7 @@
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/answer_form.h"
+#include "editor/data_file_of_results.h"
 #include "editor/rulers.h"
 #include "editor/table_form.h"
 #include "editor/validation.h"
@@ -253,6 +254,9 @@ bool TEditForm::AcceptData(bool analyze) {
         }
         d.num_alternative_items = alternatives;
         z.SaveQEXInputFile1.SetEnabled(true);
+        // What the data-file copy beside the results holds: the data as the
+        // editor accepted them now.
+        KeepAcceptedDataFile();
     }
     d.editor_pending = error;
     d.editor_mode = 1;

@@ -9,7 +9,6 @@
 #include "datafiles/right_wrong.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "editor/data_file_of_results.h"
 #include "editor/edit_form.h"
 #include "editor/grade_form.h"
 #include "editor/validation.h"
@@ -153,14 +152,11 @@ void RightWrongExportScores::PutBackRaw() {
 }
 
 void TEditForm::ConvertDatatoRightWrongData1Click() {
-    // The data accepted now are those the window shows after the conversion.
-    if (ConvertEditorDataToRightWrong(*this) == RightWrongConversion::Converted) {
-        KeepAcceptedDataFile();
-    }
+    ConvertEditorDataToRightWrong(*this);
 }
 
 void TEditForm::ConvertBacktoOriginalData1Click() {
-    if (ConvertEditorDataBack(*this)) KeepAcceptedDataFile();
+    ConvertEditorDataBack(*this);
 }
 
 // Declares the data right/wrong (or not) without changing them.

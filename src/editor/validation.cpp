@@ -13,7 +13,6 @@
 #include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
-#include "editor/data_file_of_results.h"
 #include "editor/edit_form.h"
 #include "mainwindow/program_windows.h"
 #include "platform/application.h"
@@ -303,8 +302,6 @@ void ValidateEditorData(bool& Error) {
     Validator(Error).Run();
     // What the raw export writes: the data as accepted now, whole.
     if (!Error) KeepAcceptedDataSet(ds());
-    // What the data-file copy beside the results holds: the fields as accepted.
-    if (!Error) KeepAcceptedDataFile();
 }
 
 }  // namespace qex

@@ -104,13 +104,13 @@ void TZelForm::btn_saveresultsClick() {
              fileio::CrLfText(QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
                                              kQuickItemClosingRule))});
     }
-    // The copy of the data set the results came from, named after the results
-    // file and written into the current directory in the running program's
-    // layout, with the validated label length.
+    // The data set saved under the results' name: as the editor last accepted
+    // it, named after the results file and written into the current directory
+    // in the running program's layout, with the validated label length.
     const std::string copy_path = ReplaceExtension(FileNamePart(chosen_path), ".qex");
-    const std::optional<DataFileOfResults> analysed = DataFileOfLastAnalysis();
+    const std::optional<DataFileOfResults> accepted = DataFileOfAcceptedData();
     const DataFileOfResults copy =
-        analysed ? *analysed
+        accepted ? *accepted
                  : DataFileOfResults{
                        EditorDataFileFromWindows(ProgramDataFileLayout(), d.label_length), false};
     files.push_back({"the copy of the data file", copy_path, copy.file.bytes});

@@ -37,6 +37,11 @@ protected:
         }
         Run([&] { g.btn_grade_OKClick(); });
     }
+    // The editor's OK: the data accepted, not analysed.
+    bool Accept() {
+        Run([&] { Editor().BitBtn1Click(); });
+        return !ds().editor_pending;
+    }
     void Analyse() {
         Run([&] { Main().btn_analyzeClick(); });
         ASSERT_EQ(Lines{}, backend.TakeMessages());
@@ -65,7 +70,7 @@ TEST_F(SaveResults, ConvertedDataNeverReplaceAnotherDataFile) {
     ASSERT_NE(std::string::npos, raw.find("\r\nAA123\r\n"));
     Run([&] { Editor().ConvertDatatoRightWrongData1Click(); });
     ASSERT_TRUE(ds().right_wrong_data);
-    ASSERT_TRUE(Validate());
+    ASSERT_TRUE(Accept());
     Analyse();
 
     SaveResultsAs("exam.txt");
@@ -116,7 +121,7 @@ TEST_F(SaveResults, RawDataCopyReplacesTheFileOfItsName) {
     backend.AnswerSave(Path("exam.qex"));
     Run([&] { Editor().Save1Click(); });
     Editor().MemoData.SetLines({"AA123", "BB120", "CC200", "DD101"});
-    ASSERT_TRUE(Validate());
+    ASSERT_TRUE(Accept());
     Analyse();
     SaveResultsAs("exam.txt");
     EXPECT_EQ(Lines{}, backend.TakeMessages());
@@ -128,7 +133,7 @@ TEST_F(SaveResults, RawDataCopyReplacesTheFileOfItsName) {
 // writing anything and names both.
 TEST_F(SaveResults, TwoFilesUnderOneNameAreRefusedBeforeAnyIsWritten) {
     LoadQuiz();
-    ASSERT_TRUE(Validate());
+    ASSERT_TRUE(Accept());
     Analyse();
     fs::create_directories(Path("keep"));
     WriteFile(Path("keep/H.txt"), "the user's text\r\n");
@@ -185,12 +190,13 @@ TEST_F(SaveResults, TwoFilesUnderOneNameAreRefusedBeforeAnyIsWritten) {
     }
 }
 
-// The copy holds the data the results were computed from: the key, data and
-// grading scale of the analysis, not what the editor and the grading dialog
-// show since (typed and left, or accepted with OK and not analysed yet).
-TEST_F(SaveResults, TheCopyHoldsTheDataOfTheAnalysis) {
+// The copy holds the data set as the editor last accepted it: the key, data
+// and grading scale of the analysis, not what the editor and the grading
+// dialog show since when that was typed and left; the data accepted with OK
+// since, as the editor's Save writes them then, when they were.
+TEST_F(SaveResults, TheCopyHoldsTheDataLastAccepted) {
     LoadQuiz();
-    ASSERT_TRUE(Validate());
+    ASSERT_TRUE(Accept());
     Analyse();
     // The data file of the analysed data, as the editor's Save writes it.
     WriteEditorDataFile(Path("analysed.qex"), ds().label_length);
@@ -200,16 +206,29 @@ TEST_F(SaveResults, TheCopyHoldsTheDataOfTheAnalysis) {
     Editor().txt_answer_key.SetText("323");
     Editor().MemoData.SetLines({"AA123", "BB120", "CC200", "DD103", "EE333"});
     W().GradeForm->SlotEdit(1).SetText("95");
+    // Validated on the way (as the alternative-answer dialog does) and then
+    // left with Cancel: not accepted.
+    Editor().txt_cases.SetText("5");
+    ASSERT_TRUE(Validate());
+    Editor().txt_cases.SetText("4");
     SaveResultsAs("left.txt");
     EXPECT_EQ(Lines{}, backend.TakeMessages());
     EXPECT_EQ(analysed, ReadFile(Path("left.qex")));
 
-    // Accepted with OK but not analysed: the results are still those of key 123.
+    // Accepted with OK but not analysed: the results are still those of key
+    // 123, the copy is the data accepted (also when the grading dialog shows
+    // another scale since).
     Editor().txt_cases.SetText("5");
-    ASSERT_TRUE(Validate());
+    ASSERT_TRUE(Accept());
     ASSERT_EQ(3, ds().item_key[1]);
+    WriteEditorDataFile(Path("saved_by_editor.qex"), ds().label_length);
+    const std::string accepted = ReadFile(Path("saved_by_editor.qex"));
+    ASSERT_NE(std::string::npos, accepted.find("\r\nAnswer Key    = 323\r\n"));
+    W().GradeForm->SlotEdit(4).SetText("85");
     SaveResultsAs("accepted.txt");
-    EXPECT_EQ(analysed, ReadFile(Path("accepted.qex")));
+    EXPECT_EQ(accepted, ReadFile(Path("accepted.qex")));
+    EXPECT_EQ(ReadFile(Path("left.txt")), ReadFile(Path("accepted.txt")));
+    W().GradeForm->SlotEdit(4).SetText("80");
 
     // The next analysis is of those data.
     Run([&] { W().GradeForm->btn_grade_OKClick(); });
@@ -228,7 +247,7 @@ protected:
 
 TEST_F(SaveResults330, TheCopyHoldsTheDataOfTheAnalysisInTheOlderLayout) {
     LoadQuiz();
-    ASSERT_TRUE(Validate());
+    ASSERT_TRUE(Accept());
     Analyse();
     WriteEditorDataFile(Path("analysed.qex"), ds().label_length);
     const std::string analysed = ReadFile(Path("analysed.qex"));

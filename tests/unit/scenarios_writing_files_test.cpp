@@ -50,5 +50,11 @@ TEST(ScenariosWritingFiles, OutputsDescribeTheLastAnalysis) {
     }
 }
 
+// A correction saved with the editor and accepted with OK is what Save Full
+// Results then writes as the data file under that name.
+TEST(ScenariosWritingFiles, TheDataFileCopyIsTheDataLastAccepted) {
+    EXPECT_EQ(RunScenarioInScratchCopy("saved_correction", "correction_saved_then_ok.scn"), "");
+}
+
 }  // namespace
 }  // namespace qex
