@@ -189,33 +189,17 @@ public:
         if (!closed) FailWrite(path_, errno, target_existed_);
     }
 
+    // Puts the file in place. Its folder is flushed afterwards, once for
+    // every file of that folder (FlushFolders).
     void Replace() {
         errno = 0;
         if (Operations().Rename(temp_.c_str(), target_.c_str()) != 0)
             FailWrite(path_, errno, target_existed_);
         temp_.clear();
-        // The new name itself is made to last as well. A folder that cannot be
-        // opened for reading (write and search permission only) or a file
-        // system that keeps no folder on a disk cannot be asked; a disk that
-        // fails to keep the name is reported: the file is in place, but a
-        // system crash could take it back.
-        const int dir_fd =
-            ::open(SplitPath(target_).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir_fd < 0) return;
-        errno = 0;
-        const bool synced = Operations().Sync(dir_fd) == 0;
-        const int error = errno;
-        ::close(dir_fd);
-        if (!synced && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP &&
-            error != ENOSYS && error != EROFS) {
-            throw FileWriteError(
-                path_,
-                "Cannot write file " + Quoted(path_) + ". " + Reason(error) +
-                    ". The file was written, but its folder could not be saved to the "
-                    "disk: after a system crash " +
-                    (target_existed_ ? "the earlier file may be back." : "it may be missing."));
-        }
     }
+
+    // The folder the file is in.
+    std::string folder() const { return SplitPath(target_).first; }
 
 private:
     void Discard() {
@@ -230,13 +214,112 @@ private:
 };
 
 // The names as a list for a message: "a", "b" and "c".
-std::string QuotedList(const std::vector<PendingFile>& files, std::size_t from, std::size_t to) {
+std::string QuotedList(const std::vector<const PendingFile*>& files) {
     std::string list;
-    for (std::size_t i = from; i < to; ++i) {
-        if (i > from) list += i + 1 == to ? " and " : ", ";
-        list += Quoted(files[i].path());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i > 0) list += i + 1 == files.size() ? " and " : ", ";
+        list += Quoted(files[i]->path());
     }
     return list;
+}
+
+std::vector<const PendingFile*> Range(const std::vector<PendingFile>& files, std::size_t from,
+                                      std::size_t to) {
+    std::vector<const PendingFile*> range;
+    for (std::size_t i = from; i < to; ++i) range.push_back(&files[i]);
+    return range;
+}
+
+// Makes the new names last: every folder of the files in place is flushed
+// once. A folder that cannot be opened for reading (write and search
+// permission only) or a file system that keeps no folder on a disk cannot be
+// asked. A disk that fails to keep the names gives the message to report:
+// the files are in place, but a system crash could take them back.
+std::optional<std::string> FlushFolders(const std::vector<const PendingFile*>& placed) {
+    // A folder is known by its device and node, whatever path names it.
+    struct Folder {
+        dev_t dev;
+        ino_t ino;
+        bool failed;
+    };
+    std::vector<Folder> folders;
+    std::vector<const PendingFile*> lost;
+    std::size_t failed_folders = 0;
+    int first_error = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int dir_fd = ::open(placed[i]->folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir_fd < 0) continue;
+        struct stat st {};
+        if (::fstat(dir_fd, &st) != 0) {
+            ::close(dir_fd);
+            continue;
+        }
+        const auto known = std::find_if(folders.begin(), folders.end(), [&](const Folder& f) {
+            return f.dev == st.st_dev && f.ino == st.st_ino;
+        });
+        if (known != folders.end()) {
+            ::close(dir_fd);
+            if (known->failed) lost.push_back(placed[i]);
+            continue;
+        }
+        errno = 0;
+        const bool synced = Operations().Sync(dir_fd) == 0;
+        const int error = errno;
+        ::close(dir_fd);
+        const bool failed = !synced && error != EINVAL && error != ENOTSUP && error != EOPNOTSUPP &&
+                            error != ENOSYS && error != EROFS;
+        folders.push_back({st.st_dev, st.st_ino, failed});
+        if (!failed) continue;
+        if (failed_folders++ == 0) first_error = error;
+        lost.push_back(placed[i]);
+    }
+    if (lost.empty()) return std::nullopt;
+    const bool one = placed.size() == 1;
+    std::string message = (one ? "The file " : "The files ") + QuotedList(placed) +
+                          (one ? " was written" : " were written") + ", but ";
+    if (lost.size() == placed.size()) {
+        message += one ? "its folder" : failed_folders > 1 ? "their folders" : "their folder";
+    } else {
+        message += (failed_folders > 1 ? "the folders of " : "the folder of ") + QuotedList(lost);
+    }
+    message +=
+        " could not be saved to the disk: " + Reason(first_error) + ". After a system crash ";
+    std::size_t existed = 0;
+    for (const PendingFile* f : lost) existed += f->target_existed() ? 1 : 0;
+    const bool several = lost.size() > 1;
+    if (existed == lost.size()) {
+        message += several ? "the earlier files may be back." : "the earlier file may be back.";
+    } else if (existed == 0) {
+        message += several ? "they may be missing." : "it may be missing.";
+    } else {
+        message += "the earlier files may be back and the new ones missing.";
+    }
+    return message;
+}
+
+// Writes the files, each under its temporary name, then puts them in place
+// in order and flushes their folders (see FileSet).
+void WriteTogether(std::vector<PendingFile>& pending,
+                   const std::vector<std::string_view>& contents) {
+    for (std::size_t i = 0; i < pending.size(); ++i) pending[i].WriteTemporary(contents[i]);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        try {
+            pending[i].Replace();
+        } catch (const FileWriteError& e) {
+            // Those before it are replaced already, those after it never will be.
+            FlushFolders(Range(pending, 0, i));
+            std::string message = e.what();
+            if (i > 0) message += " Replaced before it: " + QuotedList(Range(pending, 0, i)) + ".";
+            if (i + 1 < pending.size()) {
+                message +=
+                    " Not written either: " + QuotedList(Range(pending, i + 1, pending.size())) +
+                    "; what was there is unchanged.";
+            }
+            throw FileWriteError(e.path(), message);
+        }
+    }
+    if (auto message = FlushFolders(Range(pending, 0, pending.size())))
+        throw FolderNotSavedError(pending.front().path(), *message);
 }
 
 }  // namespace
@@ -272,9 +355,9 @@ std::string CrLfText(const std::vector<std::string>& lines) {
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
-    PendingFile f(path);
-    f.WriteTemporary(bytes);
-    f.Replace();
+    std::vector<PendingFile> pending;
+    pending.emplace_back(path);
+    WriteTogether(pending, {bytes});
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -291,27 +374,13 @@ void FileSet::AddLines(std::string path, const std::vector<std::string>& lines) 
 
 void FileSet::Write() {
     std::vector<PendingFile> pending;
+    std::vector<std::string_view> contents;
     pending.reserve(entries_.size());
     for (const Entry& e : entries_) {
         pending.emplace_back(e.path);
-        pending.back().WriteTemporary(e.bytes);
+        contents.push_back(e.bytes);
     }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        try {
-            pending[i].Replace();
-        } catch (const FileWriteError& e) {
-            // Those before it are replaced already, those after it never will be.
-            std::string message = e.what();
-            if (i > 0) {
-                message += " Replaced before it: " + QuotedList(pending, 0, i) + ".";
-            }
-            if (i + 1 < pending.size()) {
-                message += " Not written either: " + QuotedList(pending, i + 1, pending.size()) +
-                           "; what was there is unchanged.";
-            }
-            throw FileWriteError(e.path(), message);
-        }
-    }
+    WriteTogether(pending, contents);
 }
 
 FileOperations* ReplaceFileOperations(FileOperations* ops) {

@@ -9,7 +9,7 @@
 // folder where the file should be) removes the temporary file and leaves the
 // target exactly as it was; the error names the file that was not written.
 // Once renamed, its folder is flushed as well; a disk that fails that is
-// reported too, with the file already in place.
+// reported too (FolderNotSavedError), with the file already in place.
 
 #include <sys/types.h>
 
@@ -34,6 +34,15 @@ private:
     std::string path_;
 };
 
+// Every file was written and put in place, but a folder holding them could
+// not be flushed to the disk: after a system crash an earlier file may come
+// back. A command that keeps the names of what it wrote keeps them, then
+// reports this. path() is the first file of the write.
+class FolderNotSavedError : public FileWriteError {
+public:
+    using FileWriteError::FileWriteError;
+};
+
 // The lines as one text, each line followed by CR LF.
 std::string CrLfText(const std::vector<std::string>& lines);
 
@@ -56,12 +65,15 @@ std::string ResolvedTarget(const std::string& path);
 // no permission) replaces none. The renames that follow, one per file, can
 // still fail on their own (a file system that goes away between them): the
 // files before the one that failed are then already replaced, and the
-// message names them as well as those not written.
+// message names them as well as those not written. Only when every file is
+// in place are their folders flushed, each folder once; a folder that fails
+// that leaves the set whole and gives one FolderNotSavedError naming them.
 class FileSet {
 public:
     void Add(std::string path, std::string bytes);
     void AddLines(std::string path, const std::vector<std::string>& lines);
-    // Writes the files added, in the order added. Throws FileWriteError.
+    // Writes the files added, in the order added. Throws FileWriteError
+    // (FolderNotSavedError when every file is in place).
     void Write();
 
 private:

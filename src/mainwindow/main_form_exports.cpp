@@ -124,7 +124,12 @@ void TZelForm::SaveAltfile1Click() {
             HasAnalysedData() ? AnalysedAlternativeRows() : AlternativeRowsOfDataSet(), lines);
         files.AddLines(base + kAltAnswersExtension, lines);
     }
-    files.Write();
+    try {
+        files.Write();
+    } catch (const fileio::FolderNotSavedError&) {
+        alt_base_name = base;  // both files are in place
+        throw;
+    }
     alt_base_name = base;
 }
 

@@ -136,7 +136,14 @@ void TZelForm::btn_saveresultsClick() {
 
     fileio::FileSet set;
     for (SavedFile& f : files) set.Add(f.path, std::move(f.bytes));
-    set.Write();
+    // Files in place whose folder the disk failed to keep are written: the
+    // names follow them, and the message comes last.
+    std::optional<fileio::FolderNotSavedError> folder_not_saved;
+    try {
+        set.Write();
+    } catch (const fileio::FolderNotSavedError& e) {
+        folder_not_saved = e;
+    }
 
     results_path = chosen_path;
     if (d.save_examinee_file) exm_path = new_exm_path;
@@ -171,6 +178,7 @@ void TZelForm::btn_saveresultsClick() {
                         "unchanged. To keep a copy of the right/wrong data as well, save the "
                         "results under another name.");
     }
+    if (folder_not_saved) throw *folder_not_saved;
 }
 
 }  // namespace qex

@@ -42,9 +42,11 @@ class FaultyFileOperations : public fileio::FileOperations {
 public:
     std::optional<WriteFault> write_fault;
     std::optional<RenameFault> rename_fault;
-    // The next flush of a folder (after a rename) fails with this error; the
-    // fault is then used up.
+    // The next flush of a folder (after a rename), once `folder_syncs_passed`
+    // more have passed, fails with this error; the fault is then used up.
     std::optional<int> folder_sync_error;
+    int folder_syncs_passed = 0;
+    int folder_syncs = 0;       // folders flushed (or asked to be), failed ones too
     mode_t last_open_mode = 0;  // the mode the last temporary file was made with
     // The process's umask while the last temporary file was made: what the
     // kernel took from its mode.
@@ -84,7 +86,11 @@ public:
 
     int Sync(int fd) override {
         struct stat st {};
-        if (folder_sync_error && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+        if (folder) ++folder_syncs;
+        if (folder_sync_error && folder && folder_syncs_passed > 0) {
+            --folder_syncs_passed;
+        } else if (folder_sync_error && folder) {
             errno = *folder_sync_error;
             folder_sync_error.reset();
             return -1;

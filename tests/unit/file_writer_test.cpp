@@ -205,16 +205,16 @@ TEST_F(FileWriter, ModesComeFromTheUmaskOrTheFileReplaced) {
 }
 
 // The new name is made to last by flushing its folder too; a disk that fails
-// that is reported, although the file is in place by then.
+// that is reported, and the message says the file is in place.
 TEST_F(FileWriter, AFolderThatCannotBeFlushedIsReported) {
     for (const bool existed : {false, true}) {
         SCOPED_TRACE(existed);
         if (existed) WriteFile(Path("f.txt"), Old());
         disk.folder_sync_error = EIO;
         const std::string message = FailureOf([&] { fileio::WriteFile(Path("f.txt"), "new"); });
-        EXPECT_EQ("Cannot write file \"" + Path("f.txt") +
-                      "\". Input/output error. The file was written, but its folder could not "
-                      "be saved to the disk: after a system crash " +
+        EXPECT_EQ("The file \"" + Path("f.txt") +
+                      "\" was written, but its folder could not be saved to the disk: "
+                      "Input/output error. After a system crash " +
                       (existed ? "the earlier file may be back." : "it may be missing."),
                   message);
         EXPECT_EQ("new", ReadFile(Path("f.txt")));
@@ -224,6 +224,51 @@ TEST_F(FileWriter, AFolderThatCannotBeFlushedIsReported) {
     // A file system that keeps no folder on a disk says so; nothing is wrong.
     disk.folder_sync_error = EINVAL;
     EXPECT_NO_THROW(fileio::WriteFile(Path("f.txt"), "new"));
+}
+
+// A folder that fails to be flushed after the first rename of a set stops
+// nothing: every file is put in place, the folder is flushed once for all of
+// them, and one message says what is true of each.
+TEST_F(FileWriter, AFolderThatCannotBeFlushedLeavesTheSetWhole) {
+    const Lines names{"a.txt", "b.txt", "c.txt"};
+    for (const std::string& n : names) WriteFile(Path(n), "old " + n);
+    fileio::FileSet files;
+    for (const std::string& n : names) files.Add(Path(n), "new " + n);
+    disk.folder_sync_error = EIO;
+    disk.folder_syncs = 0;
+    try {
+        files.Write();
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const fileio::FolderNotSavedError& e) {
+        EXPECT_EQ("The files \"" + Path("a.txt") + "\", \"" + Path("b.txt") + "\" and \"" +
+                      Path("c.txt") +
+                      "\" were written, but their folder could not be saved to the disk: "
+                      "Input/output error. After a system crash the earlier files may be back.",
+                  std::string(e.what()));
+        EXPECT_EQ(Path("a.txt"), e.path());
+    }
+    EXPECT_EQ(1, disk.folder_syncs);
+    for (const std::string& n : names) EXPECT_EQ("new " + n, ReadFile(Path(n))) << n;
+    EXPECT_EQ((std::set<std::string>{"a.txt", "b.txt", "c.txt"}), Names(fs::current_path()));
+
+    // Two folders, the second failing: only its files are named as at risk,
+    // the one made new there as possibly missing.
+    fs::create_directory(Path("sub"));
+    fileio::FileSet two;
+    two.Add(Path("a.txt"), "A");
+    two.Add(Path("sub/n.txt"), "N");
+    disk.folder_syncs = 0;
+    disk.folder_syncs_passed = 1;
+    disk.folder_sync_error = EIO;
+    const std::string message = FailureOf([&] { two.Write(); });
+    EXPECT_EQ("The files \"" + Path("a.txt") + "\" and \"" + Path("sub/n.txt") +
+                  "\" were written, but the folder of \"" + Path("sub/n.txt") +
+                  "\" could not be saved to the disk: Input/output error. After a system "
+                  "crash it may be missing.",
+              message);
+    EXPECT_EQ(2, disk.folder_syncs);
+    EXPECT_EQ("A", ReadFile(Path("a.txt")));
+    EXPECT_EQ("N", ReadFile(Path("sub/n.txt")));
 }
 
 // Every file of a set is written before the first is renamed over its
@@ -316,6 +361,34 @@ TEST_F(WritingCommands, AFailedResultsSaveChangesNoFileAndNoName) {
     Run([&] { Main().SaveItemFile1Click(); });
     EXPECT_EQ(Lines{}, backend.TakeMessages());
     EXPECT_TRUE(fs::exists(Path("first_item_stats.txt")));
+}
+
+// A folder that the disk fails to flush during Save Full Results: every file
+// is the new one, the names follow them as after any save, and the one
+// message says they were written.
+TEST_F(WritingCommands, AResultsSaveWhoseFolderIsNotFlushedKeepsItsNames) {
+    AnalyseQuiz();
+    Main().chk_save_score_file.SetChecked(true);
+    for (const std::string f : {"r.txt", "r.exm", "r.qex"}) WriteFile(Path(f), Old());
+    disk.folder_sync_error = EIO;
+    disk.folder_syncs = 0;
+    backend.AnswerSave(Path("r.txt"));
+    Run([&] { Main().btn_saveresultsClick(); });
+    const Lines messages = backend.TakeMessages();
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ("error: The files \"" + Path("r.txt") +
+                  "\", \"r.exm\" and \"r.qex\" were written, but their folder could not be "
+                  "saved to the disk: Input/output error. After a system crash the earlier "
+                  "files may be back.",
+              messages[0]);
+    EXPECT_EQ(1, disk.folder_syncs);
+    for (const std::string f : {"r.txt", "r.exm", "r.qex"})
+        EXPECT_NE(Old(), ReadFile(Path(f))) << f;
+    EXPECT_EQ("r", Main().txt_zel_name.Text());
+    EXPECT_EQ("r", Main().txt_results_name.Text());
+    EXPECT_EQ(Path("r.txt"), results_path);
+    EXPECT_EQ("r.qex", ds().save_path);
+    EXPECT_TRUE(ds().file_saved);
 }
 
 // Grade reports, the data file, the grade defaults file, the chart bitmap and
