@@ -270,10 +270,8 @@ void TZelForm::SampleDataSet21Click() {
     disc.txt_disc_top.SetText("27.0");
     disc.txt_disc_bottom.SetText("25.0");
     disc.BitBtn1Click();
+    // The examinee and item orders stay as the user chose them.
     rdo_use_lettersClick();
-    // Its results come in entry and item order whatever an earlier sample chose.
-    rdo_sort_noneClick();
-    rdo_sort_numbClick();
     d.grades_twelve = true;
     d.grades_five = d.grades_pass_fail = d.grades_none = false;
     TGradeForm& g = *W().GradeForm;
@@ -290,11 +288,7 @@ void TZelForm::SampleDataSet31Click() {
     ClearTableOfSpecifications();
     SortItemsByNumber();
     SaveCopiesForConversionBack();
-    // Its groups are the program's 27 percent whatever an earlier sample chose.
-    TDiscForm& disc = *W().DiscForm;
-    disc.txt_disc_top.SetText("27.0");
-    disc.txt_disc_bottom.SetText("27.0");
-    disc.BitBtn1Click();
+    // The group percentages stay as the user chose them.
     rdo_use_rawClick();
     rdo_sort_diffClick();
     rdo_sort_nameClick();

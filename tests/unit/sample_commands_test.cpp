@@ -3,12 +3,14 @@
 // analysis command. Their full results must equal the reviewed golden texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/number_format.h"
 #include "dataset/data_set.h"
+#include "editor/disc_form.h"
 #include "editor/grade_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
@@ -79,16 +81,60 @@ TEST_F(SampleCommands, SampleOneAfterTheOthersGivesTheSameResults) {
     ExpectFullResults("sample1_full.txt");
 }
 
-// Samples 2 and 3 have no table of specifications, their own group
-// percentages and record orders: sample 1's cognitive levels, groups and
-// orders before them change nothing in their results.
+// Samples 2 and 3 have no table of specifications: sample 1's cognitive
+// levels before them change nothing in their results. Orders and groups that
+// they leave alone are sample 1's here, so they match their golden texts run
+// in a fresh program only when those are the program's start-up values.
 TEST_F(SampleCommands, SamplesTwoAndThreeAfterSampleOneGiveTheirOwnResults) {
     Run(Main().SampleDataSet11);
+    Run(Main().rdo_sort_none);
+    Run(Main().rdo_sort_numb);
     Run(Main().SampleDataSet21);
     ExpectFullResults("sample2_full.txt");
     Run(Main().SampleDataSet11);
+    TDiscForm& disc = *W().DiscForm;
+    disc.txt_disc_top.SetText("27.0");
+    disc.txt_disc_bottom.SetText("27.0");
+    ui::App().Dispatch([&] { disc.BitBtn1Click(); });
     Run(Main().SampleDataSet31);
     ExpectFullResults("sample3_full.txt");
+}
+
+// What a sample does not set stays as the user chose it: sample 2 sets the
+// groups, the bands and the grading but neither order; sample 3 sets the
+// orders, the bands and the grading but not the groups.
+TEST_F(SampleCommands, SamplesLeaveWhatTheyDoNotSet) {
+    Run(Main().rdo_sort_scor);
+    Run(Main().rdo_sort_pbis);
+    Run(Main().SampleDataSet21);
+    EXPECT_TRUE(Main().rdo_sort_scor.Checked());
+    EXPECT_TRUE(Main().rdo_sort_pbis.Checked());
+    EXPECT_TRUE(Main().rdo_use_letters.Checked());
+    EXPECT_TRUE(ds().grades_twelve);
+    const TDiscForm& disc = *W().DiscForm;
+    EXPECT_EQ("27.0", disc.txt_disc_top.Text());
+    EXPECT_EQ("25.0", disc.txt_disc_bottom.Text());
+    // The quick examinee pane is sorted by score: Student 11 (lowest) first.
+    const auto& pane = Main().memo_results.Lines();
+    const auto first = std::find_if(
+        pane.begin(), pane.end(), [](const std::string& l) { return l.rfind("Student ", 0) == 0; });
+    ASSERT_NE(first, pane.end());
+    EXPECT_EQ(0u, first->rfind("Student 11", 0)) << *first;
+
+    // The user's groups of 11 and 12 percent, then sample 3.
+    TDiscForm& groups = *W().DiscForm;
+    groups.txt_disc_top.SetText("11");
+    groups.txt_disc_bottom.SetText("12");
+    ui::App().Dispatch([&] { groups.BitBtn1Click(); });
+    Run(Main().SampleDataSet31);
+    EXPECT_EQ("11", groups.txt_disc_top.Text());
+    EXPECT_EQ("12", groups.txt_disc_bottom.Text());
+    // The analysis used them (it keeps them as fractions).
+    EXPECT_DOUBLE_EQ(0.11, ds().high_group_percent);
+    EXPECT_DOUBLE_EQ(0.12, ds().low_group_percent);
+    EXPECT_TRUE(Main().rdo_sort_diff.Checked());
+    EXPECT_TRUE(Main().rdo_sort_name.Checked());
+    EXPECT_TRUE(Main().rdo_use_raw.Checked());
 }
 
 TEST_F(SampleCommands, SampleOneLeavesItsOptionsAndTheTwelveDefaultCutOffs) {
