@@ -18,23 +18,33 @@
 namespace qex {
 
 std::vector<ChartBar> ScoreHistogram(const std::vector<int>& scores, double min_score,
-                                     double max_score) {
+                                     double max_score, int item_count) {
     const ext min = min_score;
     const ext max = max_score;
     long long k = RoundHalfEven(std::sqrt(static_cast<ext>(scores.size()))) + 1;
     if (k > 35) k = 35;
     if (k < 3) k = 3;
     long long w = RoundHalfEven((max - min + 1) / static_cast<ext>(k));
-    // A width of 0 (a score range of less than half the bin count) would never
-    // reach the top score, and would give all bins the same bounds.
-    if (w < 1) w = 1;
+    ext first = min;
+    if (w < 1) {
+        // A width of 0 (a score range of less than half the bin count, or
+        // everybody with the same score) would never reach the top score,
+        // and would give all bins the same bounds. Each bin is one score
+        // instead, and the bins stay within the scores a test of this many
+        // items can give: they start at the lowest score, or lower where
+        // they would pass the highest possible one.
+        w = 1;
+        const long long top = std::max<long long>(item_count, std::llround(max_score));
+        k = std::min(k, top + 1);
+        first = std::max<ext>(0, std::min<ext>(min, static_cast<ext>(top - k + 1)));
+    }
     // More bins of the same width until the top one reaches the highest score.
     // The score range is at most the item count, so there are never more bins
     // than scores.
-    while (max - (static_cast<ext>(k) * static_cast<ext>(w) + min) > 0) ++k;
+    while (max - (static_cast<ext>(k) * static_cast<ext>(w) + first) > 0) ++k;
 
     std::vector<double> bounds(static_cast<std::size_t>(k) + 1);
-    bounds[0] = Store(min - 0.5L);
+    bounds[0] = Store(first - 0.5L);
     for (std::size_t j = 1; j < bounds.size(); ++j) {
         bounds[j] = Store(static_cast<ext>(bounds[j - 1]) + static_cast<ext>(w));
     }
@@ -204,7 +214,7 @@ void TResultsForm::DrawChart(const std::string& title, bool marks, int bar_width
 
 void TResultsForm::btn_histClick() {
     DrawChart("Histogram for Scores", true, 100,
-              ScoreHistogram(RawScores(), ar().min_score, ar().max_score));
+              ScoreHistogram(RawScores(), ar().min_score, ar().max_score, ar().included_items));
 }
 
 void TResultsForm::btn_barClick() {

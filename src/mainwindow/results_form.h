@@ -18,9 +18,11 @@ struct ChartBar {
 // last analysis: about the square root of N bins (3 to 35) of one whole width,
 // more bins while the last one stops short of the top score; each bin counts
 // the scores from its lower bound (a half below a whole score) and is
-// labelled with its midpoint. Every bin is at least one score wide.
+// labelled with its midpoint. Every bin is at least one score wide; bins of
+// one score where the width would be less stay between 0 and `item_count`,
+// the highest score the test can give.
 std::vector<ChartBar> ScoreHistogram(const std::vector<int>& scores, double min_score,
-                                     double max_score);
+                                     double max_score, int item_count);
 
 // One bar per score value from the lowest to the highest score, also for
 // values nobody scored.

@@ -165,7 +165,7 @@ TEST(ChartWindow, DrawsEachChartOfTheFullResults) {
         int width;
         std::vector<ChartBar> bars;
     } charts[] = {
-        {"histogram", "Histogram for Scores", true, 100, ScoreHistogram(scores, 10, 24)},
+        {"histogram", "Histogram for Scores", true, 100, ScoreHistogram(scores, 10, 24, 24)},
         {"scores", "Bar Chart for Scores", false, 70, ScoreBars(scores, 10, 24)},
         {"grades", "Bar Chart for Letter Grades", true, 70,
          GradeBars(false, false, true, {2, 1, 0, 3, 2, 4, 1, 1, 0, 2, 3, 4})},

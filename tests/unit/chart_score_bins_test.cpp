@@ -30,7 +30,7 @@ TEST(ScoreHistogram, SixBinsOfFiveFromTenToForty) {
     // the top bin.
     const std::vector<int> scores = {10, 14, 14, 15, 19, 20, 21, 22, 24, 25, 26, 28,
                                      29, 30, 31, 33, 34, 35, 36, 38, 39, 40, 40};
-    const auto bars = ScoreHistogram(scores, 10, 40);
+    const auto bars = ScoreHistogram(scores, 10, 40, 40);
     EXPECT_EQ(Labels(bars), (std::vector<std::string>{"12", "17", "22", "27", "32", "37"}));
     EXPECT_EQ(Counts(bars), (std::vector<int>{3, 2, 4, 4, 4, 6}));
 }
@@ -40,7 +40,7 @@ TEST(ScoreHistogram, HalfWidthGoesToEvenAndBinsWidenToTheTopScore) {
     // The scores 10 and 11 share the first bar.
     std::vector<int> scores(20, 17);
     scores.insert(scores.end(), {10, 11, 24});
-    const auto bars = ScoreHistogram(scores, 10, 24);
+    const auto bars = ScoreHistogram(scores, 10, 24, 24);
     EXPECT_EQ(Labels(bars), (std::vector<std::string>{"11", "13", "15", "17", "19", "21", "23"}));
     EXPECT_EQ(Counts(bars), (std::vector<int>{2, 0, 0, 20, 0, 0, 1}));
 }
@@ -51,7 +51,7 @@ TEST(ScoreHistogram, OddHalfWidthRoundsUpAndMidpointsRoundAwayFromZero) {
     std::vector<int> scores(21, 0);
     scores.push_back(3);
     scores.push_back(20);
-    const auto bars = ScoreHistogram(scores, 0, 20);
+    const auto bars = ScoreHistogram(scores, 0, 20, 20);
     EXPECT_EQ(Labels(bars), (std::vector<std::string>{"2", "6", "10", "14", "18", "22"}));
     EXPECT_EQ(Counts(bars), (std::vector<int>{22, 0, 0, 0, 0, 1}));
 }
@@ -65,7 +65,7 @@ TEST(ScoreHistogram, BinCountFollowsTheSquareRootOfN) {
     } cases[] = {{1, 3}, {2, 3}, {6, 3}, {7, 4}, {30, 6}, {1122, 34}, {1123, 35}, {9999, 35}};
     for (const auto& c : cases) {
         const std::vector<int> scores(static_cast<std::size_t>(c.n), 0);
-        const auto bars = ScoreHistogram(scores, 0, static_cast<double>(c.bins - 1));
+        const auto bars = ScoreHistogram(scores, 0, static_cast<double>(c.bins - 1), 100);
         EXPECT_EQ(bars.size(), c.bins) << "N = " << c.n;
         int total = 0;
         for (const auto& b : bars) total += b.count;
@@ -74,16 +74,34 @@ TEST(ScoreHistogram, BinCountFollowsTheSquareRootOfN) {
 }
 
 TEST(ScoreHistogram, NarrowRangeGetsBinsOneScoreWide) {
-    // 23 examinees from 10 to 12: Round(3 / 6) = 0, raised to one score.
+    // 23 examinees from 10 to 12: k = 6, Round(3 / 6) = 0, raised to one
+    // score: six bins from the lowest score while the test has room above it,
+    // else ending at its number of items.
     const std::vector<int> scores = {10, 10, 11, 12, 12, 12, 10, 11, 11, 11, 12, 12,
                                      10, 10, 11, 12, 12, 12, 10, 11, 11, 11, 12};
-    const auto bars = ScoreHistogram(scores, 10, 12);
-    EXPECT_EQ(Labels(bars), (std::vector<std::string>{"10", "11", "12", "13", "14", "15"}));
-    EXPECT_EQ(Counts(bars), (std::vector<int>{6, 8, 9, 0, 0, 0}));
-    // Everybody with the same score: all in the first bin, distinct labels.
-    const auto same = ScoreHistogram(std::vector<int>(5, 7), 7, 7);
-    EXPECT_EQ(Labels(same), (std::vector<std::string>{"7", "8", "9"}));
-    EXPECT_EQ(Counts(same), (std::vector<int>{5, 0, 0}));
+    // Everybody with the same score: N = 3 or 5 gives k = 3.
+    const struct {
+        std::vector<int> scores;
+        double min, max;
+        int items;
+        std::vector<std::string> labels;
+        std::vector<int> counts;
+    } cases[] = {
+        {scores, 10, 12, 40, {"10", "11", "12", "13", "14", "15"}, {6, 8, 9, 0, 0, 0}},
+        {scores, 10, 12, 13, {"8", "9", "10", "11", "12", "13"}, {0, 0, 6, 8, 9, 0}},
+        {scores, 10, 12, 12, {"7", "8", "9", "10", "11", "12"}, {0, 0, 0, 6, 8, 9}},
+        {std::vector<int>(5, 7), 7, 7, 10, {"7", "8", "9"}, {5, 0, 0}},
+        {std::vector<int>(3, 2), 2, 2, 2, {"0", "1", "2"}, {0, 0, 3}},
+        {std::vector<int>(3, 1), 1, 1, 1, {"0", "1"}, {0, 3}},
+        {std::vector<int>(3, 0), 0, 0, 1, {"0", "1"}, {3, 0}},
+        {std::vector<int>(5, 7), 7, 7, 8, {"6", "7", "8"}, {0, 5, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        const auto bars = ScoreHistogram(c.scores, c.min, c.max, c.items);
+        EXPECT_EQ(Labels(bars), c.labels);
+        EXPECT_EQ(Counts(bars), c.counts);
+    }
 }
 
 TEST(ScoreHistogram, WideningMayPassFortyBins) {
@@ -92,7 +110,7 @@ TEST(ScoreHistogram, WideningMayPassFortyBins) {
     // bound 39.5) takes both 40 and 41.
     std::vector<int> scores;
     for (int i = 0; i < 757; ++i) scores.push_back(i % 42);
-    const auto bars = ScoreHistogram(scores, 0, 41);
+    const auto bars = ScoreHistogram(scores, 0, 41, 41);
     ASSERT_EQ(bars.size(), 41u);
     EXPECT_EQ(bars.front().label, "0");
     EXPECT_EQ(bars.back().label, "40");
