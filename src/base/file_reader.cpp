@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/file_messages.h"
+#include "base/nfc_text.h"
 #include "base/utf8_text.h"
 
 namespace qex {
@@ -72,7 +73,9 @@ std::string ReadTextFile(const std::string& path, std::uint64_t max_bytes,
     return DecodeFileText(bytes);
 }
 
-std::string DecodeFileText(std::string_view bytes) {
+namespace {
+
+std::string DecodeBytes(std::string_view bytes) {
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
     constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
     constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
@@ -86,6 +89,14 @@ std::string DecodeFileText(std::string_view bytes) {
     if (starts_with(kUtf8Mark)) bytes.remove_prefix(kUtf8Mark.size());
     if (utf8::IsValid(bytes)) return std::string(bytes);
     return utf8::FromUtf8OrWindows1252Lines(bytes);
+}
+
+}  // namespace
+
+std::string DecodeFileText(std::string_view bytes) {
+    std::string text = DecodeBytes(bytes);
+    if (utf8::SurelyComposed(text)) return text;
+    return utf8::Composed(text);
 }
 
 }  // namespace qex

@@ -16,7 +16,9 @@
 // by line: a line that is valid UTF-8 is UTF-8, any other line is read, every
 // byte of it, as Windows-1252, which is what the older programs wrote. A
 // damaged sequence thus never refuses a file, and a stray byte in a comment
-// cannot change the letters, and so the columns, of the data lines.
+// cannot change the letters, and so the columns, of the data lines. The text
+// is then made composed (utf8::Composed): a letter written with its accent
+// as a separate mark is one character, as typed on a keyboard that has it.
 
 #include <cstdint>
 #include <string>

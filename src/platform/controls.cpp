@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "base/nfc_text.h"
 #include "base/text_lines.h"
 #include "platform/form.h"
 
@@ -150,9 +151,21 @@ GroupBox::GroupBox(Form& f, std::string name, std::string caption, Control* pare
 Edit::Edit(Form& f, std::string name, Control* parent)
     : Control(f, std::move(name), Kind::Edit, parent) {}
 
-void Edit::SetText(const std::string& t) {
+namespace {
+
+// Text comes into a control composed: a letter and an accent written after it
+// as a separate mark are one character, one column (see nfc_text.h).
+std::string ComposedText(std::string text) {
+    if (utf8::SurelyComposed(text)) return text;
+    return utf8::Composed(text);
+}
+
+}  // namespace
+
+void Edit::SetText(const std::string& typed) {
+    std::string t = ComposedText(typed);
     if (caption_ == t) return;
-    caption_ = t;
+    caption_ = std::move(t);
     Notify();
     if (OnChange) OnChange();
 }
@@ -161,6 +174,9 @@ Memo::Memo(Form& f, std::string name, Control* parent)
     : Control(f, std::move(name), Kind::Memo, parent) {}
 
 void Memo::SetLines(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        if (!utf8::SurelyComposed(line)) line = utf8::Composed(line);
+    }
     lines_ = std::move(lines);
     sel_start_ = 0;
     sel_length_ = 0;
@@ -170,7 +186,7 @@ void Memo::SetLines(std::vector<std::string> lines) {
 }
 
 void Memo::AddLine(const std::string& line) {
-    lines_.push_back(line);
+    lines_.push_back(ComposedText(line));
     Notify();
     if (OnChange) OnChange();
 }
@@ -212,7 +228,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }  // namespace
 
 void Memo::SetText(const std::string& text) {
-    std::vector<std::string> lines = MemoLines(text);
+    std::vector<std::string> lines = MemoLines(ComposedText(text));
     const std::string before = Text();
     const std::string after = JoinLines(lines);
     // The edit is what lies between the common start and the common end.
@@ -313,11 +329,18 @@ void Memo::ReplaceSelection(const std::string& text) {
     const std::string inserted = JoinLines(MemoLines(text));
     const std::size_t start = std::min(sel_start_, whole.size());
     const std::size_t length = std::min(sel_length_, whole.size() - start);
-    const std::string after = whole.substr(0, start) + inserted + whole.substr(start + length);
+    std::string after = whole.substr(0, start) + inserted + whole.substr(start + length);
+    std::size_t caret = start + inserted.size();
+    if (!utf8::SurelyComposed(after)) {
+        // A mark may join the letter before it: the caret goes after both.
+        caret = utf8::Composed(std::string_view(after).substr(0, caret)).size();
+        after = utf8::Composed(after);
+    }
     // Lines are rebuilt from the new text; the runs follow the exact edit.
-    AdjustRuns(start, length, inserted.size());
+    const std::size_t kept = whole.size() - length;
+    AdjustRuns(start, length, after.size() > kept ? after.size() - kept : 0);
     lines_ = MemoLines(after);
-    sel_start_ = start + inserted.size();
+    sel_start_ = caret;
     sel_length_ = 0;
     ClampSelection();
     Notify();
@@ -467,7 +490,7 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
             cells_row.resize(static_cast<std::size_t>(col) + 1);
         }
     }
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = text;
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = ComposedText(text);
     Notify();
 }
 

@@ -208,6 +208,88 @@ TEST_F(FileEncodingsInProgram, TextImportOfUtf16) {
     }
 }
 
+// Some systems write an accented letter as the letter followed by the accent
+// as a separate mark ("e" and U+0301). Read, imported or typed, such text is
+// composed: "Jos\xC3\xA9" is four columns, so a label of 6 ends where the user
+// counted and the responses after it are the digits.
+TEST_F(FileEncodingsInProgram, AccentsWrittenAsMarksTakeOneColumn) {
+    const std::string decomposed = "Jose\xCC\x81  1234";  // "José  " as 7 code points
+    const std::string composed = "Jos\xC3\xA9  1234";
+    const std::string file =
+        "Title         = Ren\xC3\xA9"
+        "e and Jose\xCC\x81\r\n"
+        "Comments      = \r\n"
+        "# Examinees   = 2\r\n"
+        "# Items       = 4\r\n"
+        "Missing Data  = 9\r\n"
+        "Not reached   = x\r\n"
+        "Label Length  = 6\r\n"
+        "Answer Key    = 1234\r\n"
+        "# Options     = 4444\r\n"
+        "Item Analyzed = YYYY\r\n"
+        "High Group D% = 27.0\r\n"
+        "Low Group D%  = 27.0\r\n" +
+        decomposed + "\r\nZoe\xCC\x88   1243\r\n# Grades      = 0\r\n";
+    const auto expect_scored = [&](const std::string& how) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(Validate());
+        Run([&] { Main().btn_analyzeClick(); });
+        EXPECT_EQ(Lines{}, backend.TakeMessages());
+        EXPECT_EQ("Jos\xC3\xA9  ", ds().examinees[1].label);
+        EXPECT_EQ(4, ds().examinees[1].raw_score);
+        EXPECT_EQ("Zo\xC3\xAB   ", ds().examinees[2].label);
+        EXPECT_EQ(2, ds().examinees[2].raw_score);
+    };
+
+    // Every file is read composed, also where its text goes straight into the
+    // data set (the names of the table of specifications, cut to 50).
+    EXPECT_EQ(composed + "\r\n", DecodeFileText(decomposed + "\r\n"));
+    EXPECT_EQ("Jos\xC3\xA9", DecodeFileText(std::string("\xFF\xFEJ\0o\0s\0e\0\x01\x03", 12)));
+
+    // A data file, in UTF-8 and in UTF-16.
+    std::u16string utf16;
+    for (std::size_t at = 0; at < file.size();) {
+        const std::size_t n = utf8::CharBytes(file, at);
+        const std::string c = file.substr(at, n);
+        char32_t cp = static_cast<unsigned char>(c[0]);
+        if (n == 2) cp = (cp & 0x1F) << 6 | (static_cast<unsigned char>(c[1]) & 0x3F);
+        utf16 += static_cast<char16_t>(cp);
+        at += n;
+    }
+    for (const Saved how : {Saved::Utf8, Saved::Utf16LittleEndian}) {
+        WriteFile(Path("D.qex"), Saving(how, file, utf16));
+        Editor().New1Click();
+        backend.AnswerOpen(Path("D.qex"));
+        Run([&] { Editor().Open1Click(); });
+        EXPECT_EQ(
+            "Ren\xC3\xA9"
+            "e and Jos\xC3\xA9",
+            Editor().txt_title.Text());
+        EXPECT_EQ(composed, Editor().MemoData.Lines().at(0));
+        expect_scored(how == Saved::Utf8 ? "data file" : "data file in UTF-16");
+    }
+
+    // A text import of the data lines.
+    WriteFile(Path("in.txt"), decomposed + "\r\nZoe\xCC\x88   1243\r\n");
+    Editor().MemoData.Clear();
+    backend.AnswerOpen(Path("in.txt"));
+    Run([&] { Editor().Insert1Click(); });
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_EQ((Lines{composed, "Zo\xC3\xAB   1243"}), Editor().MemoData.Lines());
+    expect_scored("text import");
+
+    // Typed or pasted into the data window: the whole text at once, as the
+    // window hands it over, and a mark typed after its letter.
+    Editor().MemoData.SetText(decomposed + "\r\nZoe");
+    Editor().MemoData.SetSelection(std::string(composed + "\r\nZoe").size(), 0);
+    Editor().MemoData.ReplaceSelection("\xCC\x88   1243");
+    EXPECT_EQ((Lines{composed, "Zo\xC3\xAB   1243"}), Editor().MemoData.Lines());
+    EXPECT_EQ(std::string(composed + "\r\nZo\xC3\xAB   1243").size(), Editor().MemoData.SelStart());
+    Editor().txt_title.SetText("Jose\xCC\x81");
+    EXPECT_EQ("Jos\xC3\xA9", Editor().txt_title.Text());
+    expect_scored("typed");
+}
+
 // A value with NULs in a refused data file is quoted whole and the message
 // goes on to its end; the same for a file of UTF-16 without its mark, which
 // is a NUL after every letter.

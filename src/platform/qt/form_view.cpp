@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/nfc_text.h"
 #include "platform/application.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/group_radio_button.h"
@@ -96,10 +97,15 @@ QString MemoText(const ui::Memo& m) {
 }
 
 // The model counts a memo's text in UTF-8 bytes with CR LF line breaks; the
-// widget in UTF-16 units with one character per line break.
+// widget in UTF-16 units with one character per line break. The model holds
+// the text composed, where an accent typed or pasted as a mark of its own
+// joins its letter.
 std::size_t ModelOffset(const QString& plain, int pos) {
     const QStringView prefix = QStringView(plain).left(std::clamp<qsizetype>(pos, 0, plain.size()));
-    return static_cast<std::size_t>(prefix.toUtf8().size() + prefix.count(u'\n'));
+    const QByteArray bytes = prefix.toUtf8();
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t size = utf8::SurelyComposed(text) ? text.size() : utf8::Composed(text).size();
+    return size + static_cast<std::size_t>(prefix.count(u'\n'));
 }
 
 int WidgetPosition(const QString& plain, std::size_t offset) {
