@@ -18,6 +18,8 @@ scripts/build.sh "$program"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting QEX inside a virtual X server (xvfb-run)." >&2
   echo "Use a desktop session or ssh -X to see its windows." >&2
+  echo "It runs until you press Ctrl+C here, or end it from another terminal with" >&2
+  echo "kill and its process id (pgrep -a $program lists it)." >&2
   # Ctrl+C goes to every process of the terminal: xvfb-run would die of it at
   # once, before it stops its X server and removes its temporary folder. It
   # ignores it (as does this script), and only the program takes it as usual,
