@@ -57,4 +57,16 @@ std::vector<std::string> SplitLines(std::string_view text, LineBreaks breaks,
     return lines;
 }
 
+std::string OnOneLine(std::string text) {
+    if (text.find_first_of("\r\n") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return out;
+}
+
 }  // namespace qex

@@ -32,4 +32,9 @@ enum class FinalLineBreak {
 std::vector<std::string> SplitLines(std::string_view text, LineBreaks breaks,
                                     FinalLineBreak final_break);
 
+// The text as a one-line box holds it: every line break in it (CR LF, LF or a
+// CR alone) becomes one space, so that a pasted line break never reaches a
+// file, a file name or a report.
+std::string OnOneLine(std::string text);
+
 }  // namespace qex

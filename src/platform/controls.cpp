@@ -163,7 +163,7 @@ std::string ComposedText(std::string text) {
 }  // namespace
 
 void Edit::SetText(const std::string& typed) {
-    std::string t = ComposedText(typed);
+    std::string t = ComposedText(OnOneLine(typed));
     if (caption_ == t) return;
     caption_ = std::move(t);
     Notify();
@@ -490,7 +490,8 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
             cells_row.resize(static_cast<std::size_t>(col) + 1);
         }
     }
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = ComposedText(text);
+    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
+        ComposedText(OnOneLine(text));
     Notify();
 }
 

@@ -147,7 +147,7 @@ public:
 };
 
 // Single-line edit. Its change handler runs on every change of its text, typed
-// or set by code.
+// or set by code. It holds no line break: one pasted or set becomes a space.
 class Edit : public Control {
 public:
     Edit(Form& f, std::string name, Control* parent = nullptr);
@@ -280,7 +280,8 @@ public:
     void SetRowCount(int r);
     int fixed_cols = 1;
     int fixed_rows = 1;
-    // Out-of-range cells read as empty and ignore writes.
+    // Out-of-range cells read as empty and ignore writes. A cell is one line:
+    // a line break written into it becomes a space.
     std::string Cell(int col, int row) const;
     void SetCell(int col, int row, const std::string& text);
     std::vector<int> col_widths;  // pixels per column; empty = default

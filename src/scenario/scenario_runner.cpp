@@ -60,6 +60,22 @@ std::string ExpandEscapes(const std::string& s) {
     return out;
 }
 
+// Text for the clipboard: "\n" is a line feed, "\r" a carriage return and
+// "\\" one backslash.
+std::string ClipboardText(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
+        if (s[i] == '\\' && (next == 'n' || next == 'r' || next == '\\')) {
+            out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
 bool VisibleChain(const Control& c) {
     for (const Control* p = &c; p != nullptr; p = p->Parent()) {
         if (!p->Visible()) return false;
@@ -227,6 +243,24 @@ private:
 
     static std::string TextOf(Control& c) { return c.Caption(); }
 
+    void TypeInto(std::size_t index, const std::string& name, const std::string& text) {
+        auto& e = As<ui::Edit>(index, FindControl(index, name), Kind::Edit);
+        RequireReachable(index, e);
+        if (e.read_only) Fail(index, name + " is read-only");
+        ui::App().Dispatch([&] { e.SetText(text); });
+    }
+
+    void TypeIntoCell(std::size_t index, const std::string& name, const std::string& col_text,
+                      const std::string& row_text, const std::string& text) {
+        auto& g = As<ui::StringGrid>(index, FindControl(index, name), Kind::StringGrid);
+        RequireReachable(index, g);
+        const int col = ToInt(index, col_text), row = ToInt(index, row_text);
+        ui::App().Dispatch([&] {
+            g.SetCell(col, row, text);
+            if (g.OnCellEdited) g.OnCellEdited();
+        });
+    }
+
     void Execute(std::size_t index, const std::string& line) {
         std::string cmd, rest;
         Split(line, cmd, rest);
@@ -238,11 +272,21 @@ private:
         } else if (cmd == "set") {
             std::string name, text;
             Split(rest, name, text);
-            auto& e = As<ui::Edit>(index, FindControl(index, name), Kind::Edit);
-            RequireReachable(index, e);
-            if (e.read_only) Fail(index, name + " is read-only");
-            text = Unquote(text);
-            app.Dispatch([&] { e.SetText(text); });
+            TypeInto(index, name, Unquote(text));
+        } else if (cmd == "paste") {
+            // Over the whole text of an edit, or into a grid cell.
+            std::string name, tail;
+            Split(rest, name, tail);
+            if (FindControl(index, name).GetKind() == Kind::StringGrid) {
+                std::string a, b, text;
+                Split(tail, a, tail);
+                Split(tail, b, text);
+                app.SetClipboard(ClipboardText(Unquote(text)));
+                TypeIntoCell(index, name, a, b, app.Clipboard());
+            } else {
+                app.SetClipboard(ClipboardText(Unquote(tail)));
+                TypeInto(index, name, app.Clipboard());
+            }
         } else if (cmd == "lines") {
             auto& m = As<ui::Memo>(index, FindControl(index, rest), Kind::Memo);
             std::vector<std::string> block;
@@ -272,14 +316,7 @@ private:
             Split(rest, name, tail);
             Split(tail, a, tail);
             Split(tail, b, text);
-            auto& g = As<ui::StringGrid>(index, FindControl(index, name), Kind::StringGrid);
-            RequireReachable(index, g);
-            const int col = ToInt(index, a), row = ToInt(index, b);
-            text = Unquote(text);
-            app.Dispatch([&] {
-                g.SetCell(col, row, text);
-                if (g.OnCellEdited) g.OnCellEdited();
-            });
+            TypeIntoCell(index, name, a, b, Unquote(text));
         } else if (cmd == "click") {
             Control& c = FindControl(index, rest);
             RequireReachable(index, c);

@@ -56,5 +56,12 @@ TEST(ScenariosWritingFiles, TheDataFileCopyIsTheDataLastAccepted) {
     EXPECT_EQ(RunScenarioInScratchCopy("saved_correction", "correction_saved_then_ok.scn"), "");
 }
 
+// A line break pasted into a one-line box would split a line of the data file,
+// which then could not be opened again.
+TEST(ScenariosWritingFiles, PastedLineBreaksSaveAndOpenAsOneLine) {
+    EXPECT_EQ(RunScenarioInScratchCopy("pasted_line_breaks", "line_breaks_saved_and_opened.scn"),
+              "");
+}
+
 }  // namespace
 }  // namespace qex

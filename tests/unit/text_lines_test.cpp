@@ -50,5 +50,28 @@ TEST(TextLines, EachRuleCutsTheSameTextsItsOwnWay) {
     }
 }
 
+TEST(TextLines, OnOneLineEveryLineBreakIsOneSpace) {
+    const struct {
+        std::string text, one_line;
+    } cases[] = {
+        {"", ""},
+        {"AB", "AB"},
+        {"AB\nCD", "AB CD"},
+        {"AB\r\nCD", "AB CD"},
+        {"AB\rCD", "AB CD"},
+        {"AB\r\n", "AB "},
+        {"\n", " "},
+        // Two breaks, two spaces: LF CR, CR CR LF, LF LF.
+        {"a\n\rb", "a  b"},
+        {"a\r\r\nb", "a  b"},
+        {"a\n\nb", "a  b"},
+        {"a\tb", "a\tb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        EXPECT_EQ(OnOneLine(c.text), c.one_line);
+    }
+}
+
 }  // namespace
 }  // namespace qex

@@ -123,8 +123,32 @@ TEST_F(WindowLayer, PastedTextSplitsIntoLinesOnEveryKindOfLineBreak) {
     EXPECT_TRUE(m.Lines().empty());
 }
 
+// A one-line box shows a pasted line break as a space and must hold it as
+// one too, or the break reaches the data file and splits its line.
+TEST_F(WindowLayer, OneLineBoxesAndGridCellsHoldALineBreakAsASpace) {
+    Form f("TTest", "t");
+    Edit e(f, "e");
+    std::string seen;
+    e.OnChange = [&] { seen = e.Text(); };
+    e.SetText("AB\r\nCD");
+    EXPECT_EQ(e.Text(), "AB CD");
+    EXPECT_EQ(seen, "AB CD");
+    e.SetCaption("r1\nr2\r");
+    EXPECT_EQ(e.Text(), "r1 r2 ");
+
+    StringGrid g(f, "g");
+    g.SetCell(1, 1, "Foun\rdations\n");
+    EXPECT_EQ(g.Cell(1, 1), "Foun dations ");
+
+    // The memo is the one box that keeps its lines.
+    Memo m(f, "m");
+    m.SetText("AB\nCD");
+    EXPECT_EQ(m.Lines(), (std::vector<std::string>{"AB", "CD"}));
+}
+
 TEST_F(WindowLayer, SaveDialogAddsItsDefaultExtension) {
-    backend.answers.push_back({HeadlessBackend::AnswerKind::Save, std::string("/tmp/scores"), true});
+    backend.answers.push_back(
+        {HeadlessBackend::AnswerKind::Save, std::string("/tmp/scores"), true});
     const auto path = App().SaveDialog({"Save", "QEX files (*.qex)|*.qex", "qex", ""});
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(*path, "/tmp/scores.qex");

@@ -32,6 +32,7 @@
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/group_radio_button.h"
 #include "platform/qt/menu_bar_style.h"
+#include "platform/qt/one_line_edit.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
@@ -312,6 +313,7 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
         case ui::Kind::Edit: {
             auto& e = static_cast<ui::Edit&>(c);
             auto* w = new QLineEdit(client_);
+            KeepOnOneLine(*w);
             w->installEventFilter(this);
             QObject::connect(w, &QLineEdit::textEdited, this, [this, &e](const QString& t) {
                 Act(e, [&e, text = FromQ(t)] { e.SetText(text); });
@@ -383,6 +385,7 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
         case ui::Kind::StringGrid: {
             auto& g = static_cast<ui::StringGrid&>(c);
             auto* w = new GridWidget(g, client_);
+            w->setItemDelegate(new OneLineCellDelegate(w));
             w->horizontalHeader()->hide();
             w->verticalHeader()->hide();
             w->verticalHeader()->setMinimumSectionSize(8);
