@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/test_length.h"
 #include "dataset/array1.h"
 #include "dataset/data_set.h"
 
@@ -45,6 +46,10 @@ struct AnalysisResults {
     // Reliability.
     double mean_difficulty = 0.0;
     double kr20 = 0.0;
+    // KR-20 as a fraction of integer sums (0 and 0 where it is undefined):
+    // the test lengths for a reliability are rounded from it, so an exact
+    // half is known as one.
+    Kr20Sums kr20_sums;
     double split_half_first_second = 0.0;
     double split_half_odd_even = 0.0;
     double kr21 = 0.0;

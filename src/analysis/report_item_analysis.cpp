@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
@@ -39,26 +40,37 @@ std::string SplitHalfLine(const std::string& label, double r, bool undefined, do
 // How many times longer the test must be for a KR-20 of `target`
 // (Spearman-Brown prophecy), and the number of items that makes. False when
 // KR-20 is 0 (no length reaches the target) or the count is beyond reach.
-// `target` and `rest` are the target reliability and 1 minus it (0.8 and 0.2).
-bool LengthFactor(ext target, ext rest, double kr20, int k, double& factor, int& items) {
-    const ext denominator = rest * static_cast<ext>(kr20);
+// `target` and `rest` are the target reliability and 1 minus it (0.8 and 0.2),
+// `ratio` the integer target / rest (4 and 9).
+bool LengthFactor(ext target, ext rest, long long ratio, const AnalysisResults& r, int k,
+                  double& factor, int& items) {
+    const ext denominator = rest * static_cast<ext>(r.kr20);
     if (denominator == 0) return false;
-    factor = Store(target * (1 - static_cast<ext>(kr20)) / denominator);
+    factor = Store(target * (1 - static_cast<ext>(r.kr20)) / denominator);
     const ext count = static_cast<ext>(k) * factor;
     if (!(std::fabs(count) < static_cast<ext>(std::numeric_limits<int>::max()))) return false;
-    items = static_cast<int>(RoundHalfEven(count));
+    // The count rounds half to even. Made from the floating-point factor, an
+    // exact half such as 233.5 lands a hair either side; KR-20 is a fraction
+    // of integer sums, and rounding that fraction decides it.
+    const std::optional<long long> exact = ItemsForReliability(k, r.kr20_sums, ratio, ratio + 1);
+    if (exact && *exact >= std::numeric_limits<int>::min() &&
+        *exact <= std::numeric_limits<int>::max()) {
+        items = static_cast<int>(*exact);
+    } else {
+        items = static_cast<int>(RoundHalfEven(count));
+    }
     return true;
 }
 
 void ProphecyLines(const std::string& prefix, const char* target_text, ext target, ext rest,
-                   double kr20, bool kr20_undefined, int k, double& factor, int& items,
+                   long long ratio, const AnalysisResults& r, int k, double& factor, int& items,
                    ReportLines& out) {
-    if (kr20_undefined) {
+    if (r.kr20_undefined) {
         factor = 0.0;
         items = 0;
         out.push_back(prefix + target_text + ", the test length cannot be estimated");
         out.push_back("  because KR-20 is undefined for these data.");
-    } else if (LengthFactor(target, rest, kr20, k, factor, items)) {
+    } else if (LengthFactor(target, rest, ratio, r, k, factor, items)) {
         out.push_back(prefix + target_text + ", the test must be " + ReportFixed(factor, 2) +
                       (factor > 1 ? " times longer," : " times as long,"));
         out.push_back("  for a total of " + FormatInt(items) +
@@ -67,7 +79,7 @@ void ProphecyLines(const std::string& prefix, const char* target_text, ext targe
         factor = 0.0;
         items = 0;
         out.push_back(prefix + target_text + ", the test length cannot be estimated");
-        out.push_back("  because KR-20 is " + ReportFixed(kr20, 3) + ".");
+        out.push_back("  because KR-20 is " + ReportFixed(r.kr20, 3) + ".");
     }
     out.push_back("");
 }
@@ -191,10 +203,10 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     }
     out.push_back("");
 
-    ProphecyLines(layout.prophecy_prefix, ".80", 0.8L, 0.2L, r.kr20, r.kr20_undefined, k,
-                  rep.length_factor_80, rep.items_needed_80, out);
-    ProphecyLines(layout.prophecy_prefix, ".90", 0.9L, 0.1L, r.kr20, r.kr20_undefined, k,
-                  rep.length_factor_90, rep.items_needed_90, out);
+    ProphecyLines(layout.prophecy_prefix, ".80", 0.8L, 0.2L, 4, r, k, rep.length_factor_80,
+                  rep.items_needed_80, out);
+    ProphecyLines(layout.prophecy_prefix, ".90", 0.9L, 0.1L, 9, r, k, rep.length_factor_90,
+                  rep.items_needed_90, out);
 
     out.push_back(Repeat('*', 75));
     out.push_back("Additional Item Analysis");

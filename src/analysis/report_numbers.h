@@ -12,8 +12,9 @@
 
 namespace qex {
 
-// A number rounded to `precision` significant digits and written with
-// exactly `decimals` decimals (FormatSignificant), remembered per value: a
+// A number rounded at the coarser of `precision` significant digits and
+// `decimals` decimals and written with exactly `decimals` decimals
+// (FormatSignificant), remembered per value: a
 // report writes the same few hundred values (percentages, band limits,
 // proportions) tens of thousands of times, and the exact rounding is costly.
 std::string CachedSignificant(double value, int precision, int decimals);
@@ -21,13 +22,13 @@ std::string CachedSignificant(double value, int precision, int decimals);
 // Forgets the remembered numbers; each analysis's report text starts afresh.
 void ForgetReportNumbers();
 
-// A fixed-point number of the report text: rounded to 9 significant digits,
-// then written with exactly `decimals` decimals.
+// A fixed-point number of the report text: at most 9 significant digits,
+// written with exactly `decimals` decimals.
 inline std::string ReportFixed(double value, int decimals) {
     return CachedSignificant(value, kReportPrecision, decimals);
 }
 
-// The frequency table writes its numbers with 5 significant digits.
+// The frequency table writes its numbers with at most 5 significant digits.
 inline constexpr int kFrequencyTablePrecision = 5;
 inline std::string FrequencyFixed(double value, int decimals) {
     return CachedSignificant(value, kFrequencyTablePrecision, decimals);

@@ -24,6 +24,26 @@ double Clamp(double v, double low, double high) {
     return v < low ? low : (v > high ? high : v);
 }
 
+// The integer sums KR-20 is the fraction of (Kr20Sums): N^2 times the sum of
+// the item variances and N^2 times the score variance.
+Kr20Sums ExactKr20Sums() {
+    const DataSet& d = ds();
+    const long long N = d.num_examinees;
+    Kr20Sums sums;
+    for (int j = 1; j <= d.num_items; ++j) {
+        const Item_Record& item = d.items[j];
+        if (item.included == 1) sums.item_sum += item.num_correct * (N - item.num_correct);
+    }
+    long long S = 0, Q = 0;
+    for (int e = 1; e <= N; ++e) {
+        const long long x = d.examinees[e].raw_score;
+        S += x;
+        Q += x * x;
+    }
+    sums.score_sum = N * Q - S * S;
+    return sums;
+}
+
 }  // namespace
 
 void ComputeScoreStatistics() {
@@ -102,8 +122,10 @@ void ComputeKR20() {
     DataSet& d = ds();
     AnalysisResults& r = ar();
     r.kr20 = 0.0;
+    r.kr20_sums = Kr20Sums{};
     r.kr20_undefined = d.num_included_items < 2 || r.no_score_variance;
     if (r.kr20_undefined) return;
+    r.kr20_sums = ExactKr20Sums();
     const double f = LengthFactor(d.num_included_items);
     double V = 0.0;
     for (int j = 1; j <= d.num_items; ++j) {

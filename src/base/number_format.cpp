@@ -195,6 +195,12 @@ std::string FormatSignificant(double value, int precision, int decimals) {
             break;
         }
     }
+    // One rounding, at whichever is coarser: the last significant digit or
+    // the last decimal. Where the decimals are coarser the value is a plain
+    // fixed-point number; rounding at the significant digit first would make
+    // ties that are not there (11.7647 to 5 digits is 11.765, which 2
+    // decimals would then round up to 11.77).
+    if (precision - 1 - exponent > decimals) return FormatFixed(value, decimals);
     digits = RoundOffLastDigit(digits);  // precision digits now
     if (digits == kPowers.p[precision]) {
         digits /= 10;
@@ -217,17 +223,12 @@ std::string FormatSignificant(double value, int precision, int decimals) {
         out += FormatInt(exponent);
         return out;
     }
-    // digits x 10^-fraction is the value rounded to `precision` digits;
-    // write it with `decimals` decimals, rounding once more when it has more.
+    // digits x 10^-fraction is the value rounded to `precision` digits, with
+    // no more decimals than `decimals` (the coarser rounding above): pad it.
     const int fraction = precision - 1 - exponent;
-    if (fraction <= decimals) {
-        if (decimals - fraction > kMaxPower || digits > ~Wide{0} / kPowers.p[decimals - fraction])
-            return FormatSignificantExact(value, precision, decimals);
-        return WriteScaled(negative, digits * kPowers.p[decimals - fraction], decimals);
-    }
-    const int cut = fraction - decimals;  // digits to drop, at least 1
-    const Wide kept = cut - 1 > kMaxPower ? 0 : digits / kPowers.p[cut - 1];
-    return WriteScaled(negative, RoundOffLastDigit(kept), decimals);
+    if (decimals - fraction > kMaxPower || digits > ~Wide{0} / kPowers.p[decimals - fraction])
+        return FormatSignificantExact(value, precision, decimals);
+    return WriteScaled(negative, digits * kPowers.p[decimals - fraction], decimals);
 }
 
 }  // namespace qex

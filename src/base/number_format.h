@@ -20,13 +20,15 @@ std::string FormatInt(long long value);
 // no minus sign (-0.0004 is "0.000").
 std::string FormatFixed(double value, int decimals);
 
-// The value rounded to `precision` significant digits (ties away from zero,
-// on the exact expansion), then written with exactly `decimals` decimals:
-// padded with zeros, or rounded again at the last decimal when the rounded
-// value has more. When the integer part of the rounded value has more than
-// `precision` digits the scientific form is used instead: the significant
-// digits with trailing zeros dropped, a point after the first digit when more
-// follow, "E" and the exponent (1881 with precision 3 is "1.88E3").
+// The value rounded once, at whichever is coarser: its `precision`-th
+// significant digit or its last decimal (ties away from zero, on the exact
+// expansion), then written with exactly `decimals` decimals, padded with
+// zeros (150.1234 with precision 5 and 3 decimals is "150.120"; 11.7647 with
+// precision 5 and 2 decimals is "11.76"). When the integer part of the rounded
+// value has more than `precision` digits the scientific form is used instead:
+// the significant digits with trailing zeros dropped, a point after the first
+// digit when more follow, "E" and the exponent (1881 with precision 3 is
+// "1.88E3").
 std::string FormatSignificant(double value, int precision, int decimals);
 
 // Report layouts write their numbers with 9 significant digits unless a

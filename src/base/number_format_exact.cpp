@@ -145,6 +145,9 @@ std::string FormatSignificantExact(double value, int precision, int decimals) {
     std::string digits;
     int exponent = 0;
     ExactSignificantDigits(std::fabs(value), precision + 1, digits, exponent);
+    // One rounding, at the coarser of the last significant digit and the
+    // last decimal.
+    if (precision - 1 - exponent > decimals) return FormatFixedExact(value, decimals);
     const bool up = digits.back() >= '5';
     digits.pop_back();
     if (up && Increment(digits)) {

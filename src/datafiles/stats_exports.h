@@ -25,7 +25,8 @@ inline constexpr const char* kAltAnswersHeader = "Item  Correct answers (key fir
 
 // The item statistics file: the header, then one line of 13 comma-separated
 // fields per included item in item order. With `significant_digits` > 0
-// every value is first rounded to that many significant digits.
+// a value holds no more significant digits than that (150.1234 with 5 is
+// written 150.120; a value below 100 is as with three decimals alone).
 std::vector<std::string> ItemStatisticsLines(int significant_digits);
 
 // The 0/1 data file's header: "Examinee" and one column per item position

@@ -72,8 +72,8 @@ struct ReportLayout {
 // How the output files of the main window differ between the programs. The
 // defaults are the full program's layouts.
 struct OutputLayout {
-    // Item statistics file: every value is first rounded to this many
-    // significant digits (0: written straight with three decimals).
+    // Item statistics file: no value keeps more than this many significant
+    // digits (0: written straight with three decimals).
     int item_stats_significant_digits = 0;
     // The export for another program needs no arming command.
     bool alt_export_always_armed = false;

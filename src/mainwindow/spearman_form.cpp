@@ -1,7 +1,10 @@
 #include "mainwindow/spearman_form.h"
 
+#include <optional>
+
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
+#include "analysis/test_length.h"
 #include "base/number_format.h"
 #include "base/text_to_number.h"
 #include "dataset/data_set.h"
@@ -108,7 +111,15 @@ void TSpearmanForm::btn_calcClick() {
     factor = Store(static_cast<ext>(factor) /
                    (static_cast<ext>(kr20) * (1.0L - static_cast<ext>(desired))));
     length_factor = factor;
-    const long long total = RoundHalfEven(static_cast<ext>(k) * static_cast<ext>(factor));
+    long long total = RoundHalfEven(static_cast<ext>(k) * static_cast<ext>(factor));
+    // The count rounds half to even: from the exact fraction of KR-20 and the
+    // decimal typed, so that an exact half is not decided by the last bit of
+    // the factor (and 0.800 gives the count of the results' .80 line).
+    if (const std::optional<DecimalFraction> target = ShortestDecimal(desired)) {
+        if (const std::optional<long long> exact =
+                ItemsForReliability(k, ar().kr20_sums, target->numerator, target->denominator))
+            total = *exact;
+    }
     if (total > 1000000000LL || total < -1000000000LL) {
         throw AnalysisError("The test length needed for this reliability is too large to compute.");
     }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/incomplete_beta.h"
 #include "analysis/item_statistics.h"
 #include "analysis/numerics.h"
 #include "base/number_format.h"
+#include "base/number_format_exact.h"
 #include "base/text_to_number.h"
 
 namespace qex {
@@ -47,32 +49,83 @@ TEST_F(AnalysisNumberFormat, FixedRoundsHalfAwayFromZeroOnTheExactExpansion) {
     for (const Case& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
 
-TEST_F(AnalysisNumberFormat, SignificantDigitsThenDecimals) {
+// One rounding, at whichever is coarser: the p-th significant digit or the
+// d-th decimal. Expected texts worked out on the exact decimal expansion of
+// each double (python3's decimal.Decimal(value)); the fast formatter and the
+// long way must both give them.
+TEST_F(AnalysisNumberFormat, OneRoundingAtTheCoarserOfDigitsAndDecimals) {
     struct Case {
         double value;
         int precision, decimals;
         const char* text;
     };
     const Case cases[] = {
+        // The significant digits are coarser: rounded there, padded with zeros.
         {150.1234, 5, 3, "150.120"},
+        {-150.1234, 5, 3, "-150.120"},
+        {12.345, 3, 2, "12.30"},  // 12.3450000000000006
+        {123.4, 3, 2, "123.00"},
+        {999.4, 3, 1, "999.0"},
+        {123456789.0, 9, 0, "123456789"},
+        {0.000123456, 3, 6, "0.000123"},
+        // More integer digits than significant ones: the scientific form.
         {1881.0, 3, 0, "1.88E3"},
         {1881.0, 3, 2, "1.88E3"},
+        {-1881.0, 3, 0, "-1.88E3"},
         {1800.0, 3, 2, "1.8E3"},
         {1000.0, 3, 0, "1E3"},
-        {-1881.0, 3, 0, "-1.88E3"},
-        {999.5, 3, 1, "1E3"},  // rounds up across the digit count
-        {999.4, 3, 1, "999.0"},
-        {0.0625, 9, 3, "0.063"},
+        {999.5, 3, 1, "1E3"},    // rounds up across the digit count
+        {99999.6, 5, 1, "1E5"},  // likewise
+        {99994.6, 5, 1, "99995.0"},
+        {1234567890.0, 9, 0, "1.23456789E9"},
+        // The decimals are coarser: rounded once, at the last decimal. Rounding
+        // at the significant digit first would give the figure in brackets.
+        {11.764705882352942, 5, 2, "11.76"},  // 10 of 85 in percent [11.77]
+        {-11.764705882352942, 5, 2, "-11.76"},
+        {45.45454545454545, 5, 2, "45.45"},    // 5 of 11 [45.46]
+        {2.45495, 5, 2, "2.45"},               // [2.46]
+        {-1.6449566416599486, 5, 2, "-1.64"},  // [-1.65]
+        {0.645497, 5, 3, "0.645"},             // [0.646]
+        {-0.645497, 5, 3, "-0.645"},
+        {0.12149532710280374, 5, 3, "0.121"},  // 13 of 107 [0.122]
+        {1.2349500001, 5, 2, "1.23"},          // [1.24]
+        {0.4449, 3, 2, "0.44"},                // [0.45]
         {12.3456789, 9, 3, "12.346"},
+        {85.3, 9, 2, "85.30"},
+        // Exact ties go away from zero, at either bound; a hair below or above
+        // a tie goes to its own side.
+        {0.125, 5, 2, "0.13"},
+        {-0.125, 5, 2, "-0.13"},
+        {2.5, 5, 0, "3"},
+        {0.0625, 9, 3, "0.063"},
+        {0.375, 2, 3, "0.380"},  // the tie at the second significant digit
+        {-0.375, 2, 3, "-0.380"},
+        {1.5, 1, 3, "2.000"},
+        {2.5, 1, 2, "3.00"},
+        {std::nextafter(0.125, 0.0), 5, 2, "0.12"},
+        {std::nextafter(0.125, 1.0), 5, 2, "0.13"},
+        {std::nextafter(0.375, 0.0), 2, 3, "0.370"},
+        {std::nextafter(0.375, 1.0), 2, 3, "0.380"},
+        // Values that round to zero have no minus sign.
+        {-0.004, 5, 2, "0.00"},
+        {0.0049, 5, 2, "0.00"},
+        {-0.00004, 3, 4, "0.0000"},
         {-0.0004, 9, 3, "0.000"},
         {0.0, 9, 3, "0.000"},
-        {85.3, 9, 2, "85.30"},
-        {123456789.0, 9, 0, "123456789"},
-        {1234567890.0, 9, 0, "1.23456789E9"},
-        {0.000123456, 3, 6, "0.000123"},
+        // Rounding across a power of ten.
+        {99.9996, 5, 3, "100.000"},
+        {99.9996, 5, 2, "100.00"},
+        {99.9996, 4, 3, "100.000"},  // the fourth digit is the coarser here
+        {-99.9996, 5, 2, "-100.00"},
+        {9.99996, 5, 3, "10.000"},
+        {0.99996, 5, 3, "1.000"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatSignificant(c.value, c.precision, c.decimals), c.text) << c.value;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.value << " with " << c.precision << " digits, "
+                                          << c.decimals << " decimals");
+        EXPECT_EQ(FormatSignificant(c.value, c.precision, c.decimals), c.text);
+        EXPECT_EQ(FormatSignificantExact(c.value, c.precision, c.decimals), c.text);
+    }
 }
 
 TEST_F(AnalysisNumberFormat, DecimalSeparatorComesFromOnePlace) {

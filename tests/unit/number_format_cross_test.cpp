@@ -82,6 +82,29 @@ TEST_F(NumberFormatCrossCheck, SameTextAsTheExactExpansion) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// Below 100, 9 significant digits are finer than up to 6 decimals and 5
+// digits finer than up to 2: the value is rounded once, at its last decimal,
+// exactly as the fixed form rounds it (rounding at the significant digit
+// first would turn a value a hair below a tie into one).
+TEST_F(NumberFormatCrossCheck, WhereTheDecimalsAreCoarserTheValueIsRoundedOnceThere) {
+    std::vector<double> values = SampleValues();
+    // A hair below a tie at the third decimal: 0.mmm49999999996.
+    for (int m = 1; m < 1000; ++m) values.push_back((m + 0.49999999996) / 1000.0);
+    int mismatches = 0;
+    for (double v : values) {
+        if (!(std::fabs(v) < 100.0)) continue;
+        for (int d = 0; d <= 6; ++d) {
+            const std::string fixed = FormatFixed(v, d);
+            const std::string nine = FormatSignificant(v, 9, d);
+            const std::string five = d <= 2 ? FormatSignificant(v, 5, d) : fixed;
+            if ((nine != fixed || five != fixed) && ++mismatches <= 10)
+                ADD_FAILURE() << v << " with " << d << " decimals: " << fixed << " fixed, " << nine
+                              << " with 9 digits, " << five << " with 5";
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // printf rounds an exact tie to even; everywhere else it agrees with ties
 // away from zero, so it checks every value that is not a tie. The ties are
 // checked against their digits worked out by hand: m / 2^(d+1) with m odd is

@@ -2,6 +2,7 @@
 // quick files, the item statistics, 0/1 and ALT layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,10 +127,35 @@ TEST_F(StatsExports, ItemStatisticsOfIncludedItemsOnly) {
         (Lines{header, "1,12,0.651,-0.125,0.063,0.000,0.500,1.000,0.500,0.700,150.123,2.500,12.300",
                "3,20,1.000,9.000,0.000,9.000,0.000,0.000,0.000,0.000,0.000,1.414,0.000"}),
         ItemStatisticsLines(0));
-    // The older programs round to five significant digits first.
+    // The older programs keep at most five significant digits: 150.1234 is
+    // 150.120, and a value below 100 is rounded once, at its third decimal
+    // (0.6515, held just below, stays 0.651 and does not become 0.6515 and
+    // then 0.652).
     const Lines older = ItemStatisticsLines(5);
-    EXPECT_EQ("1,12,0.652,-0.125,0.063,0.000,0.500,1.000,0.500,0.700,150.120,2.500,12.300",
+    EXPECT_EQ("1,12,0.651,-0.125,0.063,0.000,0.500,1.000,0.500,0.700,150.120,2.500,12.300",
               older[1]);
+}
+
+// The older programs' file and the panes print the same point-biserial:
+// item 3 of this class has sqrt(15) / 6 = 0.6454972 (5 examinees, key 111),
+// which rounded at the fifth digit and then at the third would be 0.646.
+TEST_F(StatsExports, OlderProgramsWriteWhatThePanesPrint) {
+    report_test::LoadResponses({"211", "211", "111", "122", "112"}, "111", 2);
+    ds().high_group_percent = 27.0;
+    ds().low_group_percent = 27.0;
+    const ReportText text = report_test::AnalyseAndReport();
+    const auto pane_row =
+        std::find_if(text.quick_items.begin(), text.quick_items.end(),
+                     [](const std::string& l) { return l.rfind("Item 03", 0) == 0; });
+    ASSERT_NE(pane_row, text.quick_items.end());
+    EXPECT_NE(std::string::npos, pane_row->find(" 0.645 ")) << *pane_row;
+    for (EditionId id : {EditionId::QEX425, EditionId::QEX330}) {
+        SelectEdition(id);
+        const Lines lines =
+            ItemStatisticsLines(CurrentEdition().outputs.item_stats_significant_digits);
+        ASSERT_EQ(4u, lines.size());
+        EXPECT_EQ(0u, lines[3].rfind("3,3,0.600,0.645,", 0)) << lines[3];
+    }
 }
 
 TEST_F(StatsExports, RightWrongHeaderAndRows) {

@@ -155,6 +155,41 @@ TEST_F(FrequencyTable, WidthsOfLargeCountsAndExtremeZ) {
     EXPECT_EQ("     Totals:   151   1.000", rows[10]);
 }
 
+// Below 100 the table's 5 significant digits are finer than its decimals:
+// each number is rounded once, at its last decimal. Rounded at the fifth
+// digit first, the figures in brackets would be printed. Values from python3
+// fractions and decimal.
+TEST_F(FrequencyTable, EachNumberIsRoundedOnceAtItsLastDecimal) {
+    // Scores 1 (5 examinees), 2 (2), 3 (4), 4 (12): mean 3, variance 34/23.
+    std::vector<int> scores;
+    for (const auto& [score, count] : {std::pair{1, 5}, {2, 2}, {3, 4}, {4, 12}})
+        scores.insert(scores.end(), static_cast<std::size_t>(count), score);
+    ExpectLines(WithHead({
+                    // z = -2 / sqrt(34/23) = -1.644957 [-1.65]
+                    "   1   -1.64     5   0.217     5    21.74       10         2        -1.28",
+                    // 7 of 23 = 30.434783 % [30.44]
+                    "   2   -0.82     2   0.087     7    30.43       26         4        -0.64",
+                    "   3    0.00     4   0.174    11    47.83       39         4        -0.27",
+                    "   4    0.82    12   0.522    23   100.00       73         6         0.61",
+                    "              =====  =====",
+                    "     Totals:    23   1.000",
+                    "",
+                }),
+                TableOf(scores, 3.0, std::sqrt(34.0 / 23)));
+    // 10 of 85 at score 0, 75 at 1: mean 15/17, variance 30/289; 10 of 85 is
+    // 11.764706 % [11.77].
+    scores.assign(10, 0);
+    scores.insert(scores.end(), 75, 1);
+    EXPECT_EQ("   0   -2.74    10   0.118    10    11.76        5         2        -1.64",
+              TableOf(scores, 75.0 / 85, std::sqrt(30.0 / 289))[7]);
+    // 13 of 107 at score 0, 94 at 1: mean 94/107, variance 1222/11449; 13 of
+    // 107 is 0.1214953 [0.122].
+    scores.assign(13, 0);
+    scores.insert(scores.end(), 94, 1);
+    EXPECT_EQ("   0   -2.69    13   0.121    13    12.15        6         2        -1.55",
+              TableOf(scores, 94.0 / 107, std::sqrt(1222.0 / 11449))[7]);
+}
+
 TEST_F(FrequencyTable, OlderProgramsHaveNone) {
     SelectEdition(EditionId::QEX425);
     SetScores({3, 7});

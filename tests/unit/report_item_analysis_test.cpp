@@ -147,6 +147,77 @@ TEST_F(ItemAndTestAnalysis, TestLengthProphecies) {
     }
 }
 
+// Two classes whose test lengths are exact halves (checked with python3
+// fractions). 10 examinees on 39 items, key all 1: the sum of the item
+// variances is 900/100 and the score variance 1476/100, so KR-20 is
+// 39/38 x (1 - 900/1476) = 312/779 and 39 x 0.8 (1 - KR-20) / (0.2 KR-20)
+// is 467/2 = 233.5 exactly, 234 to the even; for .90 it is 525.375. The
+// floating-point product lands a hair below 233.5 and would give 233.
+const std::vector<std::string> kThirtyNineItems = {
+    "112111112112111112111121121111121111122", "221121222111221122212121122221211111211",
+    "212111221111211111121121112222222221111", "222212221111212212122211221222211221121",
+    "121121212122222112212121221121112222221", "121212112112121121122211121211121122222",
+    "112211211211122211112222212122212212121", "112212212111221211211122112211121122111",
+    "111111212222221211111122121112121111212", "111212111222221222211111222112212211122",
+};
+// 12 examinees on 45 items: KR-20 270/341; the .90 length 45 x 2.36667 is
+// 213/2 = 106.5 exactly, 106 to the even (a hair above, it would give 107);
+// the .80 length is 142/3 = 47.33.
+const std::vector<std::string> kFortyFiveItems = {
+    "222221121122112121222222122212221112122221122",
+    "212222122122212211211212221211122221221212111",
+    "212122111222222211221221112222222112112121111",
+    "121112112212222212211112221122112222121111122",
+    "111211111111111111111211221211112111111211111",
+    "111211211112111221121221111122112111122222222",
+    "211111212211211121211111111211111111111211221",
+    "121222112111111111221122221211212121221221122",
+    "121121112212121111221211112121111211112121211",
+    "111211112112211222221211111222122222122211111",
+    "211211121121112111211121111221112211112211122",
+    "212112222111121112111111111111112111111111121",
+};
+
+TEST_F(ItemAndTestAnalysis, ExactHalvesOfTheItemsNeededGoToTheEvenNeighbour) {
+    struct Case {
+        const std::vector<std::string>* rows;
+        int items_80, items_90;
+        std::vector<std::string> lines;  // after the edition's prefix
+    };
+    const Case cases[] = {
+        {&kThirtyNineItems,
+         234,
+         525,
+         {".80, the test must be 5.99 times longer,",
+          "  for a total of 234 items of similar quality to those in the test now.", "",
+          ".90, the test must be 13.47 times longer,",
+          "  for a total of 525 items of similar quality to those in the test now.", ""}},
+        {&kFortyFiveItems,
+         47,
+         106,
+         {".80, the test must be 1.05 times longer,",
+          "  for a total of 47 items of similar quality to those in the test now.", "",
+          ".90, the test must be 2.37 times longer,",
+          "  for a total of 106 items of similar quality to those in the test now.", ""}},
+    };
+    for (EditionId id : {EditionId::QEX, EditionId::QEX425, EditionId::QEX330}) {
+        SelectEdition(id);
+        const std::string prefix = CurrentEdition().report.prophecy_prefix;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.rows->front().size() << " items, edition " << static_cast<int>(id));
+            LoadResponses(*c.rows, std::string(c.rows->front().size(), '1'), 2);
+            const ReportText text = AnalyseAndReport();
+            std::vector<std::string> expected = c.lines;
+            expected[0] = prefix + expected[0];
+            expected[3] = prefix + expected[3];
+            ExpectLines(expected, LinesAfter(text.full_results, expected[0], 6));
+            EXPECT_EQ(c.items_80, rr().items_needed_80);
+            EXPECT_EQ(c.items_90, rr().items_needed_90);
+        }
+    }
+}
+
 TEST_F(ItemAndTestAnalysis, SpearmanBrownOfMinusOneIsUndefined) {
     SetItems(2);
     ar().kr20 = 0.5;

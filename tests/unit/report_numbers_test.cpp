@@ -1,6 +1,6 @@
-// The numbers of the report layouts: 9 significant digits (5 in the frequency
-// table) before the fixed decimals, remembered per value without mixing up
-// precisions or decimal separators.
+// The numbers of the report layouts: at most 9 significant digits (5 in the
+// frequency table) and the fixed decimals, rounded once, remembered per value
+// without mixing up precisions or decimal separators.
 
 #include "analysis/report_numbers.h"
 
@@ -17,12 +17,16 @@ TEST_F(ReportNumbers, OverviewExamplesAndPrecisions) {
     EXPECT_EQ("150.123", ReportFixed(150.1234, 3));
     EXPECT_EQ("150.120", FormatSignificant(150.1234, 5, 3));
     EXPECT_EQ("1.88E3", FormatSignificant(1881, 3, 0));
-    // The frequency table rounds to 5 significant digits first: 1.234949
-    // becomes 1.2349 and then 1.23; 1.23495 becomes 1.2350 and then 1.24
-    // (ties away from zero), where rounding at once would give 1.23.
+    // Below 100 the frequency table's 5 significant digits are finer than
+    // its decimals: each value is rounded once, at its last decimal
+    // (1.2349500001 would become 1.2350 and then 1.24 if rounded twice).
     EXPECT_EQ("1.23", FrequencyFixed(1.234949, 2));
-    EXPECT_EQ("1.24", FrequencyFixed(1.2349500001, 2));
+    EXPECT_EQ("1.23", FrequencyFixed(1.2349500001, 2));
+    EXPECT_EQ("1.24", FrequencyFixed(1.235, 2));  // 1.2350000000000000977
     EXPECT_EQ("1.23", ReportFixed(1.2349500001, 2));
+    // 9 significant digits are finer than 3 decimals too: 0.6454999996 is
+    // 0.645, not 0.6455 and then 0.646.
+    EXPECT_EQ("0.645", ReportFixed(0.6454999996, 3));
     // A value above 9 significant digits before the point.
     EXPECT_EQ("1.23456789E10", ReportFixed(12345678912.0, 2));
 }

@@ -55,6 +55,9 @@ TEST_F(Spearman, WorkedExamples) {
         {0.8, 40, "0.8", "0", "more", "1.00", "40"},              // desired equal to KR-20
         {0.8, 40, "0", "40", "fewer", "0.00", "0"},               // desired 0
         {-0.125, 40, "0.8", "1480", "fewer", "-36.00", "-1440"},  // L = 0.9/(-0.025) = -36
+        // L = 0.08004/0.17998 = 0.444938: rounded once, at the second
+        // decimal (at the third digit first, 0.445, it would show 0.45).
+        {0.8999, 40, "0.8", "22", "fewer", "0.44", "18"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.desired);
