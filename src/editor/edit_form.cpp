@@ -243,7 +243,8 @@ bool TEditForm::AcceptData(bool analyze) {
         if (analyze) {
             if (!d.exporting_csv) z.btn_view_examinee.SetEnabled(false);
         } else {
-            z.btn_view_examinee.SetEnabled(true);
+            // The results of the last analysis, if any; none of a failed one.
+            z.btn_view_examinee.SetEnabled(!z.analysis_failed);
         }
         z.rdo_edit_data.SetChecked(true);
         d.data_ready = analyze;

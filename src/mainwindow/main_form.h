@@ -120,6 +120,9 @@ public:
 
     // Analysis (the analysis command)
     void btn_analyzeClick();
+    // The last analysis ended in an error: its results are nobody's, and
+    // nothing shows or writes results until an analysis completes.
+    bool analysis_failed = false;
 
     // Options
     void SetAnalyzeCaptionForNewOptions();

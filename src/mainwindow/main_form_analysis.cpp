@@ -146,8 +146,10 @@ void TZelForm::btn_analyzeClick() {
         for (ui::MenuItem* m : {&File1, &Run1, &Options1, &Help1}) m->SetEnabled(true);
         btn_analyze.SetEnabled(true);
         btn_analyze.SetCaption("Analyze (F9)");
+        analysis_failed = true;
         throw;
     }
+    analysis_failed = false;
     for (ui::MenuItem* m : {&SaveItemFile1, &SaveResults1, &ViewResults1, &SaveRightWrongData1,
                             &SpearmanBrownProphecy1}) {
         m->SetEnabled(true);

@@ -90,6 +90,8 @@ void TZelForm::SetALTfileOK1Click() {
 void TZelForm::SaveAltfile1Click() {
     const OutputLayout& o = CurrentEdition().outputs;
     if (!ds().alt_export_enabled && !o.alt_export_always_armed) return;
+    // The data of an analysis: none before one, or after one that failed.
+    if (!HasAnalysedData()) return;
     // The data of the last analysis: its counts, include codes and
     // alternative answers, and the editor's texts as they were accepted for
     // it.

@@ -1,4 +1,5 @@
 #include "analysis/analysis_results.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
@@ -12,8 +13,13 @@ void TZelForm::btn_view_examineeClick() {
     // the focus then stays where it is and the (empty) results still show.
     SetFocus(btn_saveresults);
     TResultsForm& r = *W().ResultsForm;
-    // A chart of grades when the results shown were graded.
+    // Charts of the last analysis, a chart of grades when it graded, and its
+    // own Save while Save Full Results can run; none before an analysis.
+    const bool analysed = HasAnalysedData();
+    r.btn_bar.SetEnabled(analysed);
+    r.btn_hist.SetEnabled(analysed);
     r.btn_grades.SetEnabled(!ar().grading.none);
+    r.EnableSave(btn_saveresults.Enabled());
     r.ShowModal();
 }
 

@@ -64,6 +64,9 @@ bool OrdinaryFileHoldsOther(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 void TZelForm::btn_saveresultsClick() {
+    // Also the full-results window's Save: nothing while the command is
+    // disabled (before an analysis, or after one that failed).
+    if (!btn_saveresults.Enabled()) return;
     // The title, comments and records of the analysis the results are of.
     const AnalysedDataInPlace analysed_data;
     DataSet& d = ds();

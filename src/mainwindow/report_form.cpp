@@ -36,7 +36,9 @@ void TReportForm::LayOut() {
 // The file is written from the data of the last analysis, not from this
 // window's (possibly edited) text.
 void TReportForm::Save1Click() {
-    W().ZelForm->SaveGradeReports1Click();
+    // Nothing while the main window's command is disabled.
+    TZelForm& z = *W().ZelForm;
+    if (z.SaveGradeReports1.Enabled()) z.SaveGradeReports1Click();
 }
 
 void TReportForm::Print1Click() {

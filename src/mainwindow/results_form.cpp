@@ -165,6 +165,10 @@ void TResultsForm::ApplyEdition() {
     }
 }
 
+void TResultsForm::EnableSave(bool enabled) {
+    if (!CurrentEdition().results_window.plain_read_only) Save1.SetEnabled(enabled);
+}
+
 void TResultsForm::Save1Click() {
     W().ZelForm->btn_saveresultsClick();
 }
@@ -213,16 +217,19 @@ void TResultsForm::DrawChart(const std::string& title, bool marks, int bar_width
 }
 
 void TResultsForm::btn_histClick() {
+    if (!HasAnalysedData()) return;
     DrawChart("Histogram for Scores", true, 100,
               ScoreHistogram(RawScores(), ar().min_score, ar().max_score, ar().included_items));
 }
 
 void TResultsForm::btn_barClick() {
+    if (!HasAnalysedData()) return;
     DrawChart("Bar Chart for Scores", false, 70,
               ScoreBars(RawScores(), ar().min_score, ar().max_score));
 }
 
 void TResultsForm::btn_gradesClick() {
+    if (!HasAnalysedData()) return;
     // The categories of the scale the counts were made with, whatever the
     // grading options say since.
     const GradingScale& scale = ar().grading;

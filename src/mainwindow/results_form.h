@@ -66,6 +66,10 @@ public:
     // the user chose last.
     ui::FontSpec FontDialog1;
 
+    // File > Save runs Save Full Results: enabled with it (a window without
+    // menus keeps none).
+    void EnableSave(bool enabled);
+
     void BitBtn1Click() {}
     void Exit1Click() { Close(); }
     void Save1Click();

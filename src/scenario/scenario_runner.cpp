@@ -515,6 +515,8 @@ private:
             Expect(index, f.Shown() == (what == "shown"), what, f.Shown() ? "shown" : "not-shown");
         } else if (what == "file") {
             Expect(index, fs::exists(Resolve(args)), "file " + args, "no such file");
+        } else if (what == "no-file") {
+            Expect(index, !fs::exists(Resolve(args)), "no file " + args, "a file of that name");
         } else if (what == "memo-file") {
             std::string name, path;
             Split(args, name, path);

@@ -13,7 +13,9 @@
 #include "datafiles/output_files.h"
 #include "datafiles/qex330_file.h"
 #include "dataset/analysed_data.h"
+#include "editor/disc_form.h"
 #include "import_export_support.h"
+#include "mainwindow/graph_form.h"
 #include "mainwindow/report_form.h"
 #include "mainwindow/results_form.h"
 
@@ -378,7 +380,8 @@ TEST_F(OutputCommands, CountsNoAnalysisAcceptedAreRefused) {
     fs::remove(Path("item_stats.txt"));
 
     // Without an analysis to describe, the commands that walk the records
-    // refuse such a count.
+    // refuse such a count; the ALT export, which writes only the data of an
+    // analysis, writes nothing.
     ForgetAnalysedData();
     backend.AnswerSave(Path("r.txt"));
     Run([&] { Main().btn_saveresultsClick(); });
@@ -387,7 +390,7 @@ TEST_F(OutputCommands, CountsNoAnalysisAcceptedAreRefused) {
     Run([&] { Main().SaveAltfile1Click(); });
     Run([&] { Main().ViewGradeReports1Click(); });
     const Lines messages = backend.TakeMessages();
-    ASSERT_EQ(4u, messages.size());
+    ASSERT_EQ(3u, messages.size());
     for (const std::string& m : messages) EXPECT_EQ(0u, m.find("error: ")) << m;
     EXPECT_EQ(0u, FilesHere());
     backend.answers.clear();
@@ -414,6 +417,48 @@ TEST_F(OutputCommands, OutputsLeaveTheDataAcceptedSince) {
     EXPECT_EQ(2, ds().num_examinees);
     EXPECT_EQ("FF", ds().examinees[2].label);
     EXPECT_EQ(1, ds().item_included[2]);
+}
+
+// The windows that run an output of the main window run nothing while that
+// command is disabled: before any analysis (data accepted with OK only) and
+// after an analysis that failed. No dialog asks for a name, no chart is
+// drawn, no file is written.
+TEST_F(OutputCommands, NoWindowRunsAnOutputWhileItsCommandIsDisabled) {
+    auto run_every_window_output = [&] {
+        Run([&] { W().ResultsForm->Save1Click(); });
+        Run([&] { W().ResultsForm->btn_barClick(); });
+        Run([&] { W().ResultsForm->btn_histClick(); });
+        Run([&] { W().ResultsForm->btn_gradesClick(); });
+        Run([&] { W().ReportForm->Save1Click(); });
+        Run([&] { Main().SetALTfileOK1Click(); });
+        Run([&] { Main().SaveAltfile1Click(); });
+    };
+    Editor().txt_title.SetText("Quiz A");
+    Fill("4", "3", "1", "111", "", "", {"a111", "b110", "c100", "d000"});
+    Run([&] { Editor().BitBtn1Click(); });
+    ASSERT_FALSE(ds().editor_pending);
+    run_every_window_output();
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(W().Graph->Shown());
+    EXPECT_EQ(0u, FilesHere());
+
+    // Analysed, then an analysis that fails; accepted again with OK.
+    Analyse();
+    W().DiscForm->txt_disc_top.SetText("150");
+    Editor().txt_title.SetText("Quiz B");
+    Editor().txt_answer_key.SetText("211");
+    Run([&] { Editor().btn_doneClick(); });
+    Run([&] { Main().btn_analyzeClick(); });
+    ASSERT_EQ(1u, backend.TakeMessages().size());
+    ASSERT_TRUE(Main().analysis_failed);
+    Run([&] { Editor().BitBtn1Click(); });
+    EXPECT_FALSE(Main().btn_view_examinee.Enabled());
+    run_every_window_output();
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_TRUE(Dialogs().empty());
+    EXPECT_FALSE(W().Graph->Shown());
+    EXPECT_EQ(0u, FilesHere());
 }
 
 class OutputCommands330 : public OutputCommands {

@@ -63,5 +63,11 @@ TEST(ScenariosWritingFiles, PastedLineBreaksSaveAndOpenAsOneLine) {
               "");
 }
 
+// After a failed analysis nothing shows or writes results until an analysis
+// completes; before any analysis the results window offers no charts or Save.
+TEST(ScenariosWritingFiles, NoOutputAfterAFailedAnalysis) {
+    EXPECT_EQ(RunScenarioInScratchCopy("failed_analysis", "outputs_after_failed_analysis.scn"), "");
+}
+
 }  // namespace
 }  // namespace qex
