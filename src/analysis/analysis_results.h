@@ -67,8 +67,9 @@ struct AnalysisResults {
     // Statistics the data leave undefined; the reports show them as
     // undefined, never as the number stored (0). One examinee, or every
     // examinee with the same score, leaves no score variance: z scores,
-    // skewness, kurtosis, every point-biserial, KR-20, KR-21, SEM with the
-    // confidence bands and the split halves are undefined. One included item
+    // skewness, kurtosis, every point-biserial, KR-20, KR-21 and SEM with the
+    // confidence bands are undefined, and a split half too unless its halves
+    // vary (they then correlate -1). One included item
     // leaves KR-20, KR-21 and SEM undefined. A group share that rounds to no
     // examinee, or a group emptied when its cut moved away from the other,
     // leaves that group's cut score, its proportions and every discrimination
@@ -77,7 +78,8 @@ struct AnalysisResults {
     bool kr20_undefined = false;
     bool kr21_undefined = false;
     bool sem_undefined = false;
-    bool split_halves_undefined = false;
+    bool split_half_first_second_undefined = false;
+    bool split_half_odd_even_undefined = false;
     bool high_group_empty = false;
     bool low_group_empty = false;
     bool mean_point_biserial_undefined = false;  // no item with a defined point-biserial
@@ -104,5 +106,15 @@ void ResetAnalysisResults();
 // has no variance. The reports print stars, the item statistics file 9.000,
 // and it sorts after every real value.
 inline constexpr double kUndefinedPointBiserial = 9.0;
+
+// Whether an item's biserial is undefined: it is the point-biserial scaled by
+// a factor of the difficulty, so it is undefined exactly where that is (the
+// mark). The corrected biserial follows the corrected point-biserial alike.
+inline bool BiserialUndefined(const Item_Record& item) {
+    return item.point_biserial == kUndefinedPointBiserial;
+}
+inline bool CorrectedBiserialUndefined(const Item_Record& item) {
+    return item.corrected_point_biserial == kUndefinedPointBiserial;
+}
 
 }  // namespace qex

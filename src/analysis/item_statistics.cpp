@@ -1,6 +1,7 @@
 #include "analysis/item_statistics.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -145,8 +146,9 @@ void ComputePointBiserials(const CorrectTable& correct) {
         if (item.difficulty == 1.0 || r.no_score_variance) {
             item.point_biserial = kUndefinedPointBiserial;
         } else {
-            item.point_biserial = Store(std::sqrt(p / (1.0L - p)) *
-                                        ((ext{item.mean_score_correct} - r.test_mean) / r.test_sd));
+            item.point_biserial = WithinCorrelationRange(
+                Store(std::sqrt(p / (1.0L - p)) *
+                      ((ext{item.mean_score_correct} - r.test_mean) / r.test_sd)));
         }
     }
     double sum = 0.0;
@@ -162,29 +164,43 @@ void ComputePointBiserials(const CorrectTable& correct) {
     if (count > 0) r.mean_point_biserial = Store(ext{sum} / count);
 }
 
+double NormalOrdinate(double z) {
+    const ext root_two_pi = std::sqrt(6.283185307179586477L);
+    const double h = Store(ext{z} * z * -0.5L);
+    return Store(std::exp(ext{h}) / root_two_pi);
+}
+
+namespace {
+
+// The biserial counterpart of a point-biserial `pbis` of an item of
+// difficulty p (not 0) with normal ordinate y, capped at 1 (a value below -1
+// stays).
+double Biserial(double p, double y, double pbis) {
+    // Data give a difficulty of at least 1 / 9999 (or 0, handled by the
+    // callers) and at most 1, whose deviates (about -3.7 to 8.3) all have an
+    // ordinate far above the smallest double.
+    assert(y > 0.0);
+    const double biserial = Store(std::sqrt((1.0L - p) * p) / y * pbis);
+    return biserial > 1.0 ? 1.0 : biserial;
+}
+
+}  // namespace
+
 void ComputeBiserials() {
     DataSet& d = ds();
     AnalysisResults& r = ar();
-    const ext root_two_pi = std::sqrt(6.283185307179586477L);
     for (int j = 1; j <= d.num_items; ++j) {
         Item_Record& item = d.items.write(j);
         if (item.included != 1) continue;
         const double p = item.difficulty;
-        const double z = NormalDeviate(p);
-        const double h = Store(ext{z} * z * -0.5L);
-        const double y = Store(std::exp(ext{h}) / root_two_pi);
+        const double y = NormalOrdinate(NormalDeviate(p));
         r.item_ordinates[j] = y;
-        item.undefined &= ~kBiserialUndefined;
-        if (p == 0.0 || (item.point_biserial == kUndefinedPointBiserial && p != 1.0)) {
+        if (p == 0.0 || (BiserialUndefined(item) && p != 1.0)) {
             // Also the biserial of an undefined point-biserial, which the
             // reports show as undefined; p = 1 keeps the product below (0).
             item.biserial = 0.0;
-        } else if (!(y > 0.0)) {
-            item.biserial = 0.0;
-            item.undefined |= kBiserialUndefined;
         } else {
-            item.biserial = Store(std::sqrt((1.0L - p) * p) / y * item.point_biserial);
-            if (item.biserial > 1.0) item.biserial = 1.0;
+            item.biserial = Biserial(p, y, item.point_biserial);
         }
     }
 }
@@ -214,8 +230,7 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
         item.mean_if_deleted = Store(ext{S} / N);
         const double SS = Store(ext{S} * S);
         item.variance_if_deleted = Store((ext{Q} - ext{SS} / N) / N);
-        item.undefined &=
-            ~(kKr20IfDeletedUndefined | kSemIfDeletedUndefined | kCorrectedBiserialUndefined);
+        item.undefined &= ~(kKr20IfDeletedUndefined | kSemIfDeletedUndefined);
 
         double V = 0.0;
         for (int i = 1; i <= n; ++i) {
@@ -223,20 +238,17 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
             if (other.included == 1 && i != j)
                 V = Store(V + (1.0L - other.difficulty) * other.difficulty);
         }
-        if (!(item.variance_if_deleted > 0.0)) {
-            // Every examinee has the same score without the item: no
-            // reliability, and so no SEM, for the rest of the test.
+        if (!(item.variance_if_deleted > 0.0) || k < 3) {
+            // Every examinee has the same score without the item, or a
+            // single item is left (KR-20 needs two, as for the whole test):
+            // no reliability, and so no SEM, for the rest of the test.
             item.kr20_if_deleted = 0.0;
             item.undefined |= kKr20IfDeletedUndefined | kSemIfDeletedUndefined;
-        } else if (k > 2) {
+        } else {
             const double factor = Store(ext{static_cast<ext>(k - 1)} / (k - 2));
             item.kr20_if_deleted =
                 Store((ext{item.variance_if_deleted} - V) / item.variance_if_deleted * factor);
             if (item.kr20_if_deleted > 1.0) item.kr20_if_deleted = 1.0;
-        } else {
-            // One item left: KR-20 of a single item is undefined; its
-            // numerator is 0 in exact arithmetic.
-            item.kr20_if_deleted = 0.0;
         }
         item.sem_if_deleted = 0.0;
         if ((item.undefined & kSemIfDeletedUndefined) == 0)
@@ -262,20 +274,17 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
             // B is the variance of the score without the item: without it
             // there is no correlation. The variance from the integer sums
             // above is exactly 0 then, where B may keep a rounding residue.
-            item.corrected_point_biserial = B > 0.0 && item.variance_if_deleted > 0.0
-                                                ? Store(ext{A} / std::sqrt(ext{B}))
-                                                : kUndefinedPointBiserial;
+            item.corrected_point_biserial =
+                B > 0.0 && item.variance_if_deleted > 0.0
+                    ? WithinCorrelationRange(Store(ext{A} / std::sqrt(ext{B})))
+                    : kUndefinedPointBiserial;
         }
 
-        if (p == 0.0 || (item.corrected_point_biserial == kUndefinedPointBiserial && p != 1.0)) {
+        if (p == 0.0 || (CorrectedBiserialUndefined(item) && p != 1.0)) {
             item.corrected_biserial = 0.0;
-        } else if (!(r.item_ordinates[j] > 0.0)) {
-            item.corrected_biserial = 0.0;
-            item.undefined |= kCorrectedBiserialUndefined;
         } else {
-            item.corrected_biserial = Store(std::sqrt((1.0L - p) * p) / r.item_ordinates[j] *
-                                            item.corrected_point_biserial);
-            if (item.corrected_biserial > 1.0) item.corrected_biserial = 1.0;
+            item.corrected_biserial =
+                Biserial(p, r.item_ordinates[j], item.corrected_point_biserial);
         }
     }
 }

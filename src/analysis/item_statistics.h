@@ -24,23 +24,27 @@ int NominalGroupSize(int num_examinees, double share);
 void ComputeGroupsAndDiscrimination(const CorrectTable& correct);
 
 // Mean score of those correct and point-biserial (9.0 for an item everybody
-// answered correctly, and for every item when the scores have no variance),
-// and their mean over the items with a defined value (undefined when there is
-// none).
+// answered correctly, and for every item when the scores have no variance;
+// held to -1..1 otherwise), and their mean over the items with a defined
+// value (undefined when there is none).
 void ComputePointBiserials(const CorrectTable& correct);
 
+// The ordinate of the standard normal density at `z`, as the biserials take
+// it: h := z x z x (-0.5) stored, then exp(h) / sqrt(2 pi).
+double NormalOrdinate(double z);
+
 // Normal deviate (NormalDeviate) and ordinate of each item's difficulty and
-// the biserial correlation, capped at 1; undefined (kBiserialUndefined) at a
-// zero ordinate.
+// the biserial correlation, capped at 1 (undefined where the point-biserial
+// is, BiserialUndefined).
 void ComputeBiserials();
 
 // Mean, variance, KR-20 and SEM without each item, and the corrected
-// (item-rest) point-biserial and biserial. With two included items the test
-// without an item has one item, for which KR-20 is undefined: kr20_if_deleted
-// is then 0. When the score without an item has no variance, its KR-20 and
-// SEM are undefined (kItemUndefined bits) and so is its corrected
-// point-biserial (the 9.0 mark). A KR-20 above 1 (rounding only) is stored
-// as 1.
+// (item-rest) point-biserial and biserial. KR-20 and SEM without an item are
+// undefined (ItemUndefined bits) when the score without it has no variance,
+// and when two items are included (the test without one has a single item,
+// for which KR-20 is undefined); the corrected point-biserial is undefined
+// (the 9.0 mark) when that score has no variance, and held to -1..1
+// otherwise. A KR-20 above 1 (rounding only) is stored as 1.
 void ComputeItemDeletedStatistics(const CorrectTable& correct);
 
 }  // namespace qex

@@ -20,6 +20,13 @@ inline double Store(ext v) {
     return static_cast<double>(v);
 }
 
+// A correlation as stored: no correlation lies beyond -1 or 1, so a value
+// beyond them is one of exactly -1 or 1 that rounding pushed a hair past
+// (the answers to an item that agree with the score, item for item).
+inline double WithinCorrelationRange(double r) {
+    return r > 1.0 ? 1.0 : (r < -1.0 ? -1.0 : r);
+}
+
 // An analysis that cannot go on: no item to score, a group share beyond all
 // examinees, an argument outside a function's domain. The message names the
 // cause; nothing computed after the point of failure is stored. (Statistics

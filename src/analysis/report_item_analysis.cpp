@@ -89,21 +89,15 @@ std::string Signed(double value, int pad) {
     return Spaces(value < -0.0001 ? pad - 1 : pad) + ReportFixed(value, 3);
 }
 
-// A biserial in a 10-character column; stars when its point-biserial is the
-// mark of an undefined one, or the biserial itself is undefined.
-std::string Biserial(double biserial, double point_biserial, bool undefined) {
-    if (undefined) return "     *****";
-    if (biserial < -0.0001) return Spaces(4) + ReportFixed(biserial, 3);
-    if (point_biserial > 1) return "     *****";
-    return Spaces(5) + ReportFixed(biserial, 3);
+// A biserial in a 10-character column, or stars where it is undefined.
+std::string Biserial(double biserial, bool undefined) {
+    return undefined ? "     *****" : Signed(biserial, 5);
 }
 
 std::string AdditionalRow(const Item_Record& item, double kr20, bool kr20_undefined,
                           const ReportLayout& layout) {
     const bool kr20_deleted_undefined = (item.undefined & kKr20IfDeletedUndefined) != 0;
     const bool sem_deleted_undefined = (item.undefined & kSemIfDeletedUndefined) != 0;
-    const bool biserial_undefined = (item.undefined & kBiserialUndefined) != 0;
-    const bool corrected_biserial_undefined = (item.undefined & kCorrectedBiserialUndefined) != 0;
     const std::string sem_cell =
         sem_deleted_undefined ? UndefinedFixed(3) : ReportFixed(item.sem_if_deleted, 3);
     std::string line = ItemLabel(item.number);
@@ -118,9 +112,8 @@ std::string AdditionalRow(const Item_Record& item, double kr20, bool kr20_undefi
             !kr20_deleted_undefined && !kr20_undefined && item.kr20_if_deleted > kr20 ? "+" : " ";
         line +=
             (sem_deleted_undefined || item.sem_if_deleted < 10 ? Spaces(3) : Spaces(2)) + sem_cell;
-        line += Biserial(item.biserial, item.point_biserial, biserial_undefined);
-        line += Biserial(item.corrected_biserial, item.corrected_point_biserial,
-                         corrected_biserial_undefined);
+        line += Biserial(item.biserial, BiserialUndefined(item));
+        line += Biserial(item.corrected_biserial, CorrectedBiserialUndefined(item));
     } else {
         // Older columns: corrected point-biserial in 11, SEM in 9, biserials
         // in 10 and 11.
@@ -128,9 +121,8 @@ std::string AdditionalRow(const Item_Record& item, double kr20, bool kr20_undefi
                                                   : Signed(item.corrected_point_biserial, 6);
         line +=
             (sem_deleted_undefined || item.sem_if_deleted < 10 ? Spaces(4) : Spaces(3)) + sem_cell;
-        line += Biserial(item.biserial, item.point_biserial, biserial_undefined);
-        line += " " + Biserial(item.corrected_biserial, item.corrected_point_biserial,
-                               corrected_biserial_undefined);
+        line += Biserial(item.biserial, BiserialUndefined(item));
+        line += " " + Biserial(item.corrected_biserial, CorrectedBiserialUndefined(item));
     }
     return line;
 }
@@ -158,9 +150,9 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     if (layout.split_half_lines) {
         out.push_back(
             SplitHalfLine("Split-Half (1st/ 2nd) Reliability = ", r.split_half_first_second,
-                          r.split_halves_undefined, rep.spearman_brown_first_second));
+                          r.split_half_first_second_undefined, rep.spearman_brown_first_second));
         out.push_back(SplitHalfLine("Split-Half (Odd/Even) Reliability = ", r.split_half_odd_even,
-                                    r.split_halves_undefined, rep.spearman_brown_odd_even));
+                                    r.split_half_odd_even_undefined, rep.spearman_brown_odd_even));
     }
     out.push_back("");
 
@@ -240,15 +232,13 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     }
     out.push_back("");
 
-    // Biserials of the items with a defined point-biserial.
+    // Biserials of the items with a defined biserial.
     ext sum = 0;
     int count = 0;
     double min_bis = 1.0, max_bis = 0.0;
     for (int j = 1; j <= d.num_items; ++j) {
         const Item_Record& item = d.items[j];
-        if (item.included != 1 || item.point_biserial == kUndefinedPointBiserial ||
-            (item.undefined & kBiserialUndefined) != 0)
-            continue;
+        if (item.included != 1 || BiserialUndefined(item)) continue;
         sum = Store(sum + item.biserial);
         ++count;
         if (item.biserial < min_bis) min_bis = item.biserial;

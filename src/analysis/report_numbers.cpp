@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "dataset/data_set.h"
+
 namespace qex {
 
 namespace {
@@ -75,6 +77,19 @@ void ChartTitle(const std::string& title, bool starred, std::vector<std::string>
         out.push_back(title);
         out.push_back(Repeat('=', width));
     }
+}
+
+std::string ExcludedItemsLine() {
+    const DataSet& d = ds();
+    std::string line = "Items Excluded from Analysis:  ";
+    bool first = true;
+    for (int j = 1; j <= d.num_items; ++j) {
+        if (d.item_included[j] != 0) continue;
+        if (!first) line += ", ";
+        line += FormatInt(j);
+        first = false;
+    }
+    return line;
 }
 
 }  // namespace qex

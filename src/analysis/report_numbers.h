@@ -89,16 +89,6 @@ inline std::string CommentLine(const std::string& comments) {
 // ascending, separated by ", " (one line however long).
 std::string ExcludedItemsLine();
 
-// Which statistics a note on undefined values explains.
-enum class UndefinedNoteScope {
-    Scores,  // what the scores alone decide: z, moments, reliability, bands
-    All,     // also the groups and the statistics without an item
-};
-
-// Lines saying why the stars of a pane stand where a value would: none when
-// the data define every statistic the scope covers.
-std::vector<std::string> UndefinedNote(UndefinedNoteScope scope);
-
 // The form-feed line that starts a new page.
 inline const std::string kPageBreak = "\f";
 

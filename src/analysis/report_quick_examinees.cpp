@@ -2,6 +2,7 @@
 #include "analysis/numerics.h"
 #include "analysis/report_numbers.h"
 #include "analysis/report_text.h"
+#include "analysis/report_undefined_note.h"
 #include "dataset/edition.h"
 
 namespace qex {

@@ -2,6 +2,7 @@
 #include "analysis/numerics.h"
 #include "analysis/report_numbers.h"
 #include "analysis/report_text.h"
+#include "analysis/report_undefined_note.h"
 #include "dataset/edition.h"
 
 namespace qex {
@@ -76,53 +77,6 @@ std::string OldItemLine(const Item_Record& item, const AnalysisResults& r) {
 }
 
 }  // namespace
-
-std::vector<std::string> UndefinedNote(UndefinedNoteScope scope) {
-    const DataSet& d = ds();
-    const AnalysisResults& r = ar();
-    std::vector<std::string> reasons;
-    if (r.no_score_variance) {
-        reasons.push_back(d.num_examinees == 1 ? "there is one examinee"
-                                               : "every examinee has the same score");
-    } else if (r.kr20_undefined) {
-        reasons.push_back("one item is included");
-    }
-    if (scope == UndefinedNoteScope::All) {
-        if (r.high_group_empty) reasons.push_back("no examinee is in the upper group");
-        if (r.low_group_empty) reasons.push_back("no examinee is in the lower group");
-        bool constant_rest = false, zero_ordinate = false;
-        for (int j = 1; j <= d.num_items; ++j) {
-            const Item_Record& item = d.items[j];
-            if (item.included != 1) continue;
-            constant_rest = constant_rest || (item.undefined & kKr20IfDeletedUndefined) != 0;
-            zero_ordinate =
-                zero_ordinate ||
-                (item.undefined & (kBiserialUndefined | kCorrectedBiserialUndefined)) != 0;
-        }
-        // Implied by the reasons above when there is no score variance or a
-        // single item.
-        if (constant_rest && !r.no_score_variance && !r.kr20_undefined)
-            reasons.push_back("without some item every examinee has the same score");
-        if (zero_ordinate) reasons.push_back("the normal ordinate of some item is zero");
-    }
-    if (reasons.empty()) return {};
-    std::vector<std::string> out{"***** = undefined for these data:"};
-    for (const std::string& reason : reasons) out.push_back("  " + reason);
-    return out;
-}
-
-std::string ExcludedItemsLine() {
-    const DataSet& d = ds();
-    std::string line = "Items Excluded from Analysis:  ";
-    bool first = true;
-    for (int j = 1; j <= d.num_items; ++j) {
-        if (d.item_included[j] != 0) continue;
-        if (!first) line += ", ";
-        line += FormatInt(j);
-        first = false;
-    }
-    return line;
-}
 
 ReportLines QuickItemLines() {
     const DataSet& d = ds();

@@ -142,7 +142,11 @@ void ComputeSplitHalves() {
     DataSet& d = ds();
     AnalysisResults& r = ar();
     const int N = d.num_examinees;
-    auto correlate = [&](auto a_of, auto b_of) {
+    // A half without variance leaves its correlation at 0 while the score
+    // varies. Without score variance the halves add up to the same score
+    // for everybody: either both vary, and correlate exactly -1, or neither
+    // does and there is nothing to correlate (undefined).
+    auto correlate = [&](auto a_of, auto b_of, bool& undefined) {
         double Sab = 0.0, Sa = 0.0, Sb = 0.0, Saa = 0.0, Sbb = 0.0;
         for (int e = 1; e <= N; ++e) {
             const Case_Record& c = d.examinees[e];
@@ -158,20 +162,18 @@ void ComputeSplitHalves() {
         const double SbSb = Store(ext{Sb} * Sb);
         const double da = Store(ext{static_cast<ext>(N)} * Saa - SaSa);
         const double db = Store(ext{static_cast<ext>(N)} * Sbb - SbSb);
-        if (da > 0.0 && db > 0.0) return Store(ext{num} / std::sqrt(ext{da} * db));
+        undefined = false;
+        if (da > 0.0 && db > 0.0)
+            return WithinCorrelationRange(Store(ext{num} / std::sqrt(ext{da} * db)));
+        undefined = r.no_score_variance;
         return 0.0;
     };
-    // Without score variance (one examinee, or every score the same) the
-    // halves of a score that does not vary have nothing to correlate.
-    r.split_halves_undefined = r.no_score_variance;
-    if (r.split_halves_undefined) {
-        r.split_half_first_second = r.split_half_odd_even = 0.0;
-        return;
-    }
     r.split_half_first_second = correlate([](const Case_Record& c) { return c.first_half_score; },
-                                          [](const Case_Record& c) { return c.second_half_score; });
+                                          [](const Case_Record& c) { return c.second_half_score; },
+                                          r.split_half_first_second_undefined);
     r.split_half_odd_even = correlate([](const Case_Record& c) { return c.odd_score; },
-                                      [](const Case_Record& c) { return c.even_score; });
+                                      [](const Case_Record& c) { return c.even_score; },
+                                      r.split_half_odd_even_undefined);
 }
 
 void ComputeKR21AndSEM() {

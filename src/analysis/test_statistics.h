@@ -27,8 +27,10 @@ void ComputeItemDifficulty(const CorrectTable& correct);
 void ComputeKR20();
 
 // Correlations of first/second half and of odd/even scores (positions among
-// all items); 0 when either half has no variance; undefined (0,
-// split_halves_undefined) when the whole score has none.
+// all items); 0 when either half has no variance while the whole score has
+// some; undefined (0, split_half_first_second_undefined,
+// split_half_odd_even_undefined) when neither the halves nor the whole score
+// vary. Halves of a score without variance that do vary correlate -1.
 void ComputeSplitHalves();
 
 // KR-21 and the standard error of measurement sqrt(1 - KR-20) x SD, each

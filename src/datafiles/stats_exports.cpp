@@ -43,13 +43,10 @@ std::vector<std::string> ItemStatisticsLines(int significant_digits) {
         // point-biserials keep their mark, 9.000, and so does the biserial of
         // an item everybody answered correctly its 0.000.
         const unsigned u = item.undefined;
-        const bool biserial_undefined =
-            (u & kBiserialUndefined) != 0 ||
-            (item.point_biserial == kUndefinedPointBiserial && item.difficulty != 1.0);
         const std::pair<double, bool> fields[] = {
             {item.difficulty, false},
             {item.point_biserial, false},
-            {item.biserial, biserial_undefined},
+            {item.biserial, BiserialUndefined(item) && item.difficulty != 1.0},
             {item.corrected_point_biserial, false},
             {item.discrimination, (u & kDiscriminationUndefined) != 0},
             {item.high_proportion, (u & kHighProportionUndefined) != 0},

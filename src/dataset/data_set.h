@@ -53,9 +53,10 @@ struct Item_Record {
         low_option_proportion;
     double kr20_if_deleted = 0.0, mean_if_deleted = 0.0, variance_if_deleted = 0.0;
     double corrected_point_biserial = 0.0, sem_if_deleted = 0.0, corrected_biserial = 0.0;
-    // Statistics of this item that the data leave undefined (kItemUndefined
+    // Statistics of this item that the data leave undefined (ItemUndefined
     // bits); the reports show them as undefined instead of their stored value.
-    // An undefined point-biserial is marked in its own field instead.
+    // An undefined point-biserial is marked in its own field instead, and the
+    // biserials follow their point-biserials.
     unsigned undefined = 0;
 };
 
@@ -64,10 +65,9 @@ enum ItemUndefined : unsigned {
     kHighProportionUndefined = 1u << 0,  // the upper group is empty
     kLowProportionUndefined = 1u << 1,   // the lower group is empty
     kDiscriminationUndefined = 1u << 2,  // either group is empty
-    kBiserialUndefined = 1u << 3,        // zero normal ordinate
-    kCorrectedBiserialUndefined = 1u << 4,
-    kKr20IfDeletedUndefined = 1u << 5,  // the score without the item has no variance
-    kSemIfDeletedUndefined = 1u << 6,
+    // the score without the item has no variance, or is a single item
+    kKr20IfDeletedUndefined = 1u << 3,
+    kSemIfDeletedUndefined = 1u << 4,
 };
 
 struct ItemClassification {

@@ -473,7 +473,10 @@ TEST(AnalysisItemStatistics, SplitHalfWithoutVarianceIsZero) {
     EXPECT_EQ(ar().split_half_odd_even, 0.0);  // the even half is item 2 alone
 }
 
-TEST(AnalysisItemStatistics, TwoItemsGiveZeroKr20IfDeleted) {
+// Without either of two items the rest is a single item, which has no KR-20
+// and so no SEM, also where it varies; its correlation with the item is
+// defined.
+TEST(AnalysisItemStatistics, TwoItemsLeaveKr20AndSemIfDeletedUndefined) {
     TestData t;
     t.key = "11";
     t.rows = {"11", "12", "21", "22", "11", "21"};
@@ -481,11 +484,98 @@ TEST(AnalysisItemStatistics, TwoItemsGiveZeroKr20IfDeleted) {
     Analyze();
     for (int j = 1; j <= 2; ++j) {
         const Item_Record& item = ds().items[j];
-        EXPECT_EQ(item.kr20_if_deleted, 0.0);
-        EXPECT_EQ(item.sem_if_deleted,
-                  Store(std::sqrt(static_cast<long double>(item.variance_if_deleted))));
+        EXPECT_GT(item.variance_if_deleted, 0.0) << j;
+        EXPECT_NE(0u, item.undefined & kKr20IfDeletedUndefined) << j;
+        EXPECT_NE(0u, item.undefined & kSemIfDeletedUndefined) << j;
+        EXPECT_NE(kUndefinedPointBiserial, item.corrected_point_biserial) << j;
     }
     EXPECT_TRUE(AllStoredResultsFinite());
+}
+
+// A correlation of exactly 1 or -1 is stored as that or a hair inside, never
+// a hair beyond, which the reports would take for the mark of an undefined
+// one.
+TEST(AnalysisItemStatistics, PerfectCorrelationsAreStoredExactly) {
+    // Three identical items, all right for some examinees and all wrong for
+    // the others: each correlates 1 with the score and with the rest (twice
+    // the item). Four of five right: p 0.8, M 2.4, SD 1.2, mean of those
+    // right 3, point-biserial 2 x 0.6 / 1.2; biserial 0.4 / 0.2799 (z
+    // 0.8417) = 1.43, capped at 1. Five of six: biserial 0.3727 / 0.2500 (z
+    // 0.9674) = 1.49, capped. Rounding puts the point-biserial of the first
+    // and the corrected one of the second a hair above 1.
+    for (int right : {4, 5}) {
+        SCOPED_TRACE(right);
+        TestData t;
+        t.key = "111";
+        t.rows.assign(static_cast<std::size_t>(right), "111");
+        t.rows.push_back("222");
+        LoadTestData(t);
+        Analyze();
+        for (int j = 1; j <= 3; ++j) {
+            const Item_Record& item = ds().items[j];
+            EXPECT_LE(item.point_biserial, 1.0) << j;
+            EXPECT_DOUBLE_EQ(1.0, item.point_biserial) << j;
+            EXPECT_LE(item.corrected_point_biserial, 1.0) << j;
+            EXPECT_DOUBLE_EQ(1.0, item.corrected_point_biserial) << j;
+            EXPECT_EQ(1.0, item.biserial) << j;
+            EXPECT_EQ(1.0, item.corrected_biserial) << j;
+        }
+    }
+    {
+        // Item 1 right only where items 2 and 3 are wrong: scores 1 and 2,
+        // item 1 correlates -1 with the score and with the rest (0 and 2),
+        // items 2 and 3 correlate 1 with the score. p 0.5 (z 0): the
+        // biserial of -1 is -0.5 / 0.398942 = -1.2533, kept below -1.
+        TestData t;
+        t.key = "111";
+        t.rows = {"122", "211"};
+        LoadTestData(t);
+        Analyze();
+        const Item_Record& first = ds().items[1];
+        EXPECT_GE(first.point_biserial, -1.0);
+        EXPECT_DOUBLE_EQ(-1.0, first.point_biserial);
+        EXPECT_GE(first.corrected_point_biserial, -1.0);
+        EXPECT_DOUBLE_EQ(-1.0, first.corrected_point_biserial);
+        EXPECT_NEAR(-1.2533, first.biserial, kFourPlaces);
+        for (int j = 2; j <= 3; ++j) {
+            EXPECT_LE(ds().items[j].point_biserial, 1.0) << j;
+            EXPECT_DOUBLE_EQ(1.0, ds().items[j].point_biserial) << j;
+        }
+    }
+}
+
+// The halves of a score that does not vary add up to the same total for
+// everybody: where they vary they correlate exactly -1, where they do not
+// their correlation is undefined.
+TEST(AnalysisItemStatistics, SplitHalvesOfAConstantScore) {
+    struct Case {
+        std::vector<std::string> rows;
+        double first_second;
+        bool first_second_undefined;
+        double odd_even;
+        bool odd_even_undefined;
+    };
+    // 1122 and 1212: first halves 2 and 1, second 0 and 1 (num -1, da 1,
+    // db 1); odd 1 and 2, even 1 and 0. 1122 and 2211: first halves 2 and
+    // 0; odd and even halves 1 and 1 for both.
+    const Case cases[] = {
+        {{"1122", "1212"}, -1.0, false, -1.0, false},
+        {{"1122", "2211"}, -1.0, false, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows[1]);
+        TestData t;
+        t.key = "1111";
+        t.rows = c.rows;
+        LoadTestData(t);
+        Analyze();
+        const AnalysisResults& r = ar();
+        ASSERT_TRUE(r.no_score_variance);
+        EXPECT_EQ(c.first_second, r.split_half_first_second);
+        EXPECT_EQ(c.first_second_undefined, r.split_half_first_second_undefined);
+        EXPECT_EQ(c.odd_even, r.split_half_odd_even);
+        EXPECT_EQ(c.odd_even_undefined, r.split_half_odd_even_undefined);
+    }
 }
 
 TEST(AnalysisItemStatistics, Kr20RoundingAboveOneIsHeldAtOne) {
@@ -619,7 +709,8 @@ TEST(AnalysisUndefined, EachSourceLeavesItsStatisticsUndefined) {
         EXPECT_EQ("no error", FailureOf(c.inputs));
         const AnalysisResults& r = ar();
         EXPECT_EQ(c.no_variance, r.no_score_variance);
-        EXPECT_EQ(c.no_variance, r.split_halves_undefined);
+        EXPECT_EQ(c.no_variance, r.split_half_first_second_undefined);
+        EXPECT_EQ(c.no_variance, r.split_half_odd_even_undefined);
         EXPECT_EQ(c.kr20, r.kr20_undefined);
         EXPECT_EQ(c.kr20, r.kr21_undefined);
         EXPECT_EQ(c.kr20, r.sem_undefined);
@@ -657,24 +748,36 @@ TEST(AnalysisUndefined, RestScoreOfAConstantTotalCorrelatesMinusOne) {
         const Item_Record& item = ds().items[j];
         EXPECT_EQ(kUndefinedPointBiserial, item.point_biserial);
         EXPECT_DOUBLE_EQ(-1.0, item.corrected_point_biserial);
-        EXPECT_EQ(0u, item.undefined & kKr20IfDeletedUndefined);  // the rest varies
+        EXPECT_GT(item.variance_if_deleted, 0.0);  // the rest varies
     }
 }
 
-// No count of examinees gives a difficulty whose normal ordinate underflows,
-// but a proportion of the smallest double does: the walk ends near -38.5,
-// where exp(-z^2 / 2) is 0. The biserial is then undefined, not a
-// division by zero.
-TEST(AnalysisUndefined, ZeroOrdinateLeavesTheBiserialsUndefined) {
+// The biserials divide by the normal ordinate of the item's difficulty.
+// Data give a difficulty of 0 (which has no biserial), at least one
+// examinee in the most a test holds, or at most all of them: the ordinates at
+// the two ends are far from 0.
+TEST(AnalysisItemStatistics, EveryDifficultyOfDataHasAnOrdinate) {
+    const double fewest = Store(1.0L / kMaxExaminees);
+    for (double p : {fewest, 1.0}) {
+        const double z = NormalDeviate(p);
+        EXPECT_NEAR(p == 1.0 ? 8.31 : -3.72, z, 0.01) << p;
+        EXPECT_GT(NormalOrdinate(z), 1e-20) << p;
+    }
+}
+
+// A difficulty that no data give (the smallest double) walks to a deviate
+// near -38.5, whose ordinate is 0: a fault of the program, which builds with
+// assertions stop at.
+TEST(AnalysisItemStatisticsDeathTest, AZeroOrdinateStopsAnAssertingBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#else
     LoadWorkedExample();
     Analyze();
     ds().items.write(3).difficulty = std::numeric_limits<double>::denorm_min();
-    ComputeBiserials();
-    EXPECT_EQ(0.0, ar().item_ordinates[3]);
-    const Item_Record& item = ds().items[3];
-    EXPECT_NE(0u, item.undefined & kBiserialUndefined);
-    EXPECT_EQ(0.0, item.biserial);
-    EXPECT_EQ(0u, ds().items[1].undefined & kBiserialUndefined);
+    EXPECT_EQ(0.0, NormalOrdinate(NormalDeviate(ds().items[3].difficulty)));
+    EXPECT_DEATH(ComputeBiserials(), "y > 0");
+#endif
 }
 
 TEST(AnalysisFailures, TextsThatAreNotNumbers) {

@@ -5,9 +5,8 @@
 // undefined statistic; each is checked on the quick panes, the full results,
 // the results file with its quick files, the grade reports viewed and saved,
 // the item statistics file and the charts. Expected lines are worked out by
-// hand from the report layouts; where a value is exactly 1 in exact
-// arithmetic (a correlation of an item with a score made of that item) its
-// last bit is left open with kAny.
+// hand from the report layouts. A correlation of exactly 1 or -1 is defined:
+// it shows as 1.000 or -1.000 on every pane and file, its biserial too.
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -202,6 +201,7 @@ TEST_F(UndefinedStatisticsOutputs, EveryExamineeWithTheSameScore) {
         "  every examinee has the same score",
         "  no examinee is in the upper group",
         "  no examinee is in the lower group",
+        "  without either item one item is left",
     };
     c.full_results = {
         // z undefined; PR 50, whose normal deviate is 0.
@@ -284,17 +284,20 @@ TEST_F(UndefinedStatisticsOutputs, ScoreWithoutAnItemHasNoVariance) {
     c.key = "111";
     c.options = "222";
     c.data = {"AA111", "BB211", "CC111"};
+    // Item 1 correlates exactly 1 with the score (mean of those right 3, M
+    // 8/3, SD sqrt(2/9): sqrt(2) x (1/3) / 0.4714); its biserial 0.4714 /
+    // 0.3636 x 1 is capped at 1.
     c.item_pane = {
-        "Item 01     2   0.667   1.000    2 (1.00)    0 (0.00)" + kAny + "    *****",
+        "Item 01     2   0.667   1.000    2 (1.00)    0 (0.00)   1.000    *****",
         "High Grp Min Score (n=2)   = 3.000",
         "Low Grp Max Score (n=1)    = 2.000",
         "***** = undefined for these data:",
         "  without some item every examinee has the same score",
     };
-    c.full_results = {"Item 01     2.000      0.000    *****    *****" + kAny + "     *****"};
+    c.full_results = {"Item 01     2.000      0.000    *****    *****     1.000     *****"};
     c.grade_report_lines = {"AA   3=100.0%", "BB   2=66.7%  # 1-2", "CC   3=100.0%"};
-    c.item_statistics = {"1,2,0.667," + kAny + ",9.000,1.000,1.000,0.000,,2.000,0.000,",
-                         "2," + kAny, "3," + kAny};
+    c.item_statistics = {"1,2,0.667,1.000,1.000,9.000,1.000,1.000,0.000,,2.000,0.000,", "2," + kAny,
+                         "3," + kAny};
     c.bar_chart = {"2=1", "3=2"};
     Check(c);
 }
@@ -324,8 +327,16 @@ TEST_F(UndefinedStatisticsOutputs, LowerGroupEmptiedByTheCuts) {
         "Low Grp Max Score (n=0)    = *****",
         "***** = undefined for these data:",
         "  no examinee is in the lower group",
+        "  without either item one item is left",
     };
+    // Without either item the other alone is left: no KR-20 and no SEM, and
+    // no '+' for an improvement over the test's -6.857. Corrected biserials
+    // sqrt(0.234375) / 0.379182 x -0.774597 = -0.989 and 0.5 / 0.398942 x
+    // -0.774597 = -0.971.
     c.full_results = {
+        "Item 01     0.500      0.500    *****    *****     0.374    -0.989",
+        "Item 02     0.625      0.484    *****    *****     0.474    -0.971",
+        "+ indicates that KR20 (-6.857) improves if the item is removed",
         "Minimum Disc. Index  =  *****, Maximum Disc. Index  = *****",
         "     High     1 (1.000)    0 (0.000)    0 (0.000)",
         "     Low      0 (*****)    0 (*****)    0 (*****)",
@@ -334,9 +345,9 @@ TEST_F(UndefinedStatisticsOutputs, LowerGroupEmptiedByTheCuts) {
     c.grade_report_lines = {"E1   1=50.0%  # 2-3", "E8   2=100.0%"};
     // Biserials: item 1 z 0.3187, ordinate 0.379182, sqrt(0.234375) /
     // 0.379182 x 0.292770 = 0.374; item 2 z 0, 0.5 / 0.398942 x 0.377964 =
-    // 0.474. Without an item the other alone is left (KR-20 0 for one item).
-    c.item_statistics = {"1,5,0.625,0.293,0.374,-0.775,,1.000,,0.000,0.500,0.500,0.500",
-                         "2,4,0.500,0.378,0.474,-0.775,,1.000,,0.000,0.625,0.484,0.484"};
+    // 0.474.
+    c.item_statistics = {"1,5,0.625,0.293,0.374,-0.775,,1.000,,,0.500,0.500,",
+                         "2,4,0.500,0.378,0.474,-0.775,,1.000,,,0.625,0.484,"};
     c.bar_chart = {"1=7", "2=1"};
     Check(c);
 }
@@ -358,8 +369,10 @@ TEST_F(UndefinedStatisticsOutputs, OneIncludedItem) {
         "***** = undefined for these data:",
         "  one item is included",
     };
+    // The one item is the score: it correlates exactly 1 with it, and its
+    // biserial sqrt(2/9) / 0.3636 x 1 is capped at 1.
     c.item_pane = {
-        "Item 01     1   0.333   1.000    1 (1.00)    0 (0.00)" + kAny + "    *****",
+        "Item 01     1   0.333   1.000    1 (1.00)    0 (0.00)   1.000    *****",
         "KR20 (Alpha)               = *****",
         "KR21                       = *****",
         "SEM (from KR20)            = *****",
@@ -367,11 +380,11 @@ TEST_F(UndefinedStatisticsOutputs, OneIncludedItem) {
     };
     c.full_results = {
         "  because KR-20 is undefined for these data.",
-        "Item 01     0.000      0.000    *****    *****" + kAny + "     *****",
+        "Item 01     0.000      0.000    *****    *****     1.000     *****",
         "+ indicates that KR20 (*****) improves if the item is removed",
     };
     c.grade_report_lines = {"AA   1=100.0%", "BB   0= 0.0%  # 1-2", "CC   0= 0.0%  # 1-2"};
-    c.item_statistics = {"1,1,0.333," + kAny + ",9.000,1.000,1.000,0.000,,0.000,0.000,"};
+    c.item_statistics = {"1,1,0.333,1.000,1.000,9.000,1.000,1.000,0.000,,0.000,0.000,"};
     c.bar_chart = {"0=2", "1=1"};
     Check(c);
 }
@@ -406,6 +419,7 @@ TEST_F(UndefinedStatisticsOutputs, GroupShareOfNoExaminee) {
         "Low Grp Max Score (n=0)    = *****",
         "***** = undefined for these data:",
         "  no examinee is in the lower group",
+        "  without either item one item is left",
     };
     c.full_results = {
         "     High     1 (1.000)    0 (0.000)    0 (0.000)",
@@ -413,10 +427,156 @@ TEST_F(UndefinedStatisticsOutputs, GroupShareOfNoExaminee) {
         "     Diff     1 (*****)    0 (*****)    0 (*****)",
     };
     c.grade_report_lines = {"AA   2=100.0%", "BB   1=50.0%  # 2-3", "CC   0= 0.0%  # 1-3  # 2-3"};
-    // Biserials capped at 1 (z -+0.4308, ordinate 0.3638: 1.122).
-    c.item_statistics = {"1,2,0.667,0.866,1.000,0.500,,1.000,,0.000,0.333,0.471,0.471",
-                         "2,1,0.333,0.866,1.000,0.500,,1.000,,0.000,0.667,0.471,0.471"};
+    // Biserials capped at 1 (z -+0.4308, ordinate 0.3638: 1.122). Without
+    // either item no KR-20 and no SEM.
+    c.item_statistics = {"1,2,0.667,0.866,1.000,0.500,,1.000,,,0.333,0.471,",
+                         "2,1,0.333,0.866,1.000,0.500,,1.000,,,0.667,0.471,"};
     c.bar_chart = {"0=1", "1=1", "2=1"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, TwoIncludedItems) {
+    // Scores 2, 1, 0, 1, 2: M 1.2, variance 0.56, each item p 0.6 (variance
+    // 0.24), KR-20 (0.56 - 0.48) / 0.56 x 2 = 0.286. Without either item
+    // the other alone is left, a test of one item: no KR-20 and so no SEM
+    // (its SD is 0.490). Point-biserials sqrt(1.5) x 0.4667 / 0.7483 = 0.764,
+    // the items correlate 1/6; biserials (z 0.2534, ordinate 0.386337)
+    // 0.489898 / 0.386337 x 0.763763 = 0.968 and x 1/6 = 0.211. Cuts 2 and
+    // 0: AA and EE above, CC below.
+    Case c;
+    c.what = "two included items";
+    c.cases = "5";
+    c.items = "2";
+    c.key = "11";
+    c.options = "22";
+    c.data = {"AA11", "BB21", "CC22", "DD12", "EE11"};
+    c.item_pane = {
+        "Item 01     3   0.600   1.000    2 (1.00)    0 (0.00)   0.764    0.167",
+        "Item 02     3   0.600   1.000    2 (1.00)    0 (0.00)   0.764    0.167",
+        "KR20 (Alpha)               = 0.286",
+        "***** = undefined for these data:",
+        "  without either item one item is left",
+    };
+    c.full_results = {
+        "Item 01     0.600      0.490    *****    *****     0.968     0.211",
+        "Item 02     0.600      0.490    *****    *****     0.968     0.211",
+        "+ indicates that KR20 (0.286) improves if the item is removed",
+    };
+    c.grade_report_lines = {"AA   2=100.0%", "BB   1=50.0%  # 1-2", "CC   0= 0.0%  # 1-2  # 2-2",
+                            "DD   1=50.0%  # 2-2"};
+    c.item_statistics = {"1,3,0.600,0.764,0.968,0.167,1.000,1.000,0.000,,0.600,0.490,",
+                         "2,3,0.600,0.764,0.968,0.167,1.000,1.000,0.000,,0.600,0.490,"};
+    c.bar_chart = {"0=1", "1=2", "2=2"};
+    Check(c);
+    // The rest varies: the note gives no other reason.
+    const Lines& pane = Main().memo_items.Lines();
+    ASSERT_GE(pane.size(), 3u);
+    EXPECT_EQ(pane[pane.size() - 3], "Low Grp Max Score (n=1)    = 0.000");
+}
+
+TEST_F(UndefinedStatisticsOutputs, ScoreWithoutOneOfTwoItemsHasNoVariance) {
+    // Scores 2, 1, 2: without item 1 everybody scores 1 (item 2 is right
+    // for all), a variance of exactly 0 however the correlation's own terms
+    // round: item 1's corrected point-biserial and biserial are undefined.
+    // Item 1 correlates exactly 1 with the score (mean of those right 2, M
+    // 5/3, SD sqrt(2/9): sqrt(2) x (1/3) / 0.4714); its biserial 0.4714 /
+    // 0.3636 is capped at 1. Item 2, right for all, has the mark. Cuts 2 and
+    // 1: AA and CC above, BB below.
+    Case c;
+    c.what = "score without one of two items constant";
+    c.cases = "3";
+    c.items = "2";
+    c.key = "11";
+    c.options = "22";
+    c.data = {"AA11", "BB21", "CC11"};
+    c.item_pane = {
+        "Item 01     2   0.667   1.000    2 (1.00)    0 (0.00)   1.000    *****",
+        "Item 02     3   1.000   0.000    2 (1.00)    1 (1.00)   *****    *****",
+        "Mean Point Biserial        = 1.000",
+        "***** = undefined for these data:",
+        "  without some item every examinee has the same score",
+        "  without either item one item is left",
+    };
+    c.full_results = {
+        "Item 01     1.000      0.000    *****    *****     1.000     *****",
+        "Item 02     0.667      0.471    *****    *****     *****     *****",
+    };
+    c.grade_report_lines = {"AA   2=100.0%", "BB   1=50.0%  # 1-2", "CC   2=100.0%"};
+    c.item_statistics = {"1,2,0.667,1.000,1.000,9.000,1.000,1.000,0.000,,1.000,0.000,",
+                         "2,3,1.000,9.000,0.000,9.000,0.000,1.000,1.000,,0.667,0.471,"};
+    c.bar_chart = {"1=1", "2=2"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, PointBiserialsOfExactlyOne) {
+    // Three identical items, four examinees right on all and one wrong on
+    // all: every point-biserial and corrected point-biserial is exactly 1
+    // (p 0.8, M 2.4, SD 1.2, mean of those right 3: 2 x 0.6 / 1.2; the
+    // rest is twice the item), every biserial 0.4 / 0.2799 (z 0.8417) capped
+    // at 1. Nothing is undefined. KR-20 (1.44 - 0.48) / 1.44 x 1.5 = 1.
+    // Without an item: mean 1.6, SD 0.8, KR-20 (0.64 - 0.32) / 0.64 x 2 = 1
+    // (no improvement on 1), SEM 0.
+    Case c;
+    c.what = "point-biserials of 1";
+    c.cases = "5";
+    c.items = "3";
+    c.key = "111";
+    c.options = "222";
+    c.data = {"AA111", "BB111", "CC111", "DD111", "EE222"};
+    c.item_pane = {
+        "Item 01     4   0.800   1.000    4 (1.00)    0 (0.00)   1.000    1.000",
+        "Item 02     4   0.800   1.000    4 (1.00)    0 (0.00)   1.000    1.000",
+        "Item 03     4   0.800   1.000    4 (1.00)    0 (0.00)   1.000    1.000",
+        "Mean Point Biserial        = 1.000",
+    };
+    c.full_results = {
+        "Minimum Pt. Biserial =  1.000, Maximum Pt. Biserial = 1.000",
+        "Item 01     1.600      0.800    1.000    0.000     1.000     1.000",
+        "Item 03     1.600      0.800    1.000    0.000     1.000     1.000",
+        "Mean Biserial Correlation = 1.000",
+        "Minimum Biserial Corr.    = 1.000",
+        "Maximum Biserial Corr.    = 1.000",
+    };
+    c.grade_report_lines = {"AA   3=100.0%", "EE   0= 0.0%  # 1-2  # 2-2  # 3-2"};
+    c.item_statistics = {"1,4,0.800,1.000,1.000,1.000,1.000,1.000,0.000,1.000,1.600,0.800,0.000",
+                         "2,4,0.800,1.000,1.000,1.000,1.000,1.000,0.000,1.000,1.600,0.800,0.000",
+                         "3,4,0.800,1.000,1.000,1.000,1.000,1.000,0.000,1.000,1.600,0.800,0.000"};
+    c.bar_chart = {"0=1", "1=0", "2=0", "3=4"};
+    Check(c);
+}
+
+TEST_F(UndefinedStatisticsOutputs, SplitHalvesOfMinusOne) {
+    // Both examinees score 2 of 4, so nothing that needs score variance is
+    // defined, but the halves vary: first halves 2 and 1, second 0 and 1
+    // (num -1, da 1, db 1); odd 1 and 2, even 1 and 0. Both correlate
+    // exactly -1, whose Spearman-Brown correction alone is undefined.
+    // Items 2 and 3 (p 0.5) correlate -1 with the rest (1, 2 and 2, 1);
+    // the biserial of that is -0.5 / 0.398942 = -1.253. Without item 2:
+    // variance 0.25, V' 0.25, KR-20 0 and SEM 0.5.
+    Case c;
+    c.what = "split halves of -1";
+    c.cases = "2";
+    c.items = "4";
+    c.key = "1111";
+    c.options = "2222";
+    c.data = {"AA1122", "BB1212"};
+    c.item_pane = {
+        "Item 02     1   0.500   *****    0 (****)    0 (****)   *****   -1.000",
+        "Item 03     1   0.500   *****    0 (****)    0 (****)   *****   -1.000",
+        "***** = undefined for these data:",
+        "  every examinee has the same score",
+    };
+    c.full_results = {
+        "Split-Half (1st/ 2nd) Reliability = -1.000 (with Spearman-Brown = undefined)",
+        "Split-Half (Odd/Even) Reliability = -1.000 (with Spearman-Brown = undefined)",
+        "Item 02     1.500      0.500    0.000    0.500     *****    -1.253",
+    };
+    c.grade_report_lines = {"AA   2=50.0%  # 3-2  # 4-2", "BB   2=50.0%  # 2-2  # 4-2"};
+    c.item_statistics = {"1,2,1.000,9.000,0.000,9.000,,,,,1.000,0.000,",
+                         "2,1,0.500,9.000,,-1.000,,,,0.000,1.500,0.500,0.500",
+                         "3,1,0.500,9.000,,-1.000,,,,0.000,1.500,0.500,0.500",
+                         "4,0,0.000,9.000,,9.000,,,,,2.000,0.000,"};
+    c.bar_chart = {"2=2"};
     Check(c);
 }
 
