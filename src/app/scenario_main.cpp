@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "scenario/runner_memory.h"
+#include "runner/runner_memory.h"
 #include "scenario/scenario_runner.h"
 
 namespace {

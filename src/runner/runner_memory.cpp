@@ -1,4 +1,4 @@
-#include "scenario/runner_memory.h"
+#include "runner/runner_memory.h"
 
 // Any header of the C library tells whether it is the GNU one.
 #include <cstdint>
