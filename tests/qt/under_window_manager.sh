@@ -21,12 +21,25 @@ finish() {
   rm -rf "$dir"
 }
 trap finish EXIT
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
-xvfb=$!
-for _ in $(seq 300); do
+# A display of its own, at a number picked at random: servers that pick the
+# lowest free number themselves, started and ended at once by tests beside
+# this one, can remove one another's sockets in /tmp/.X11-unix and leave a
+# client talking to another test's server. The server writes the number once
+# it accepts clients, or ends when the number is taken.
+for _ in $(seq 20); do
+  : >"$dir/display"
+  Xvfb ":$((100 + RANDOM % 9000))" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$dir/display" 2>"$dir/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 300); do
+    [ -s "$dir/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
   [ -s "$dir/display" ] && break
-  sleep 0.05
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  xvfb=""
 done
 if [ ! -s "$dir/display" ]; then
   echo "Xvfb did not start:"
@@ -34,29 +47,55 @@ if [ ! -s "$dir/display" ]; then
   exit 1
 fi
 export DISPLAY=":$(tr -d '[:space:]' <"$dir/display")"
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 300); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
+# Each wait below is a bounded poll of the server's or the window manager's
+# state; none runs a check again. A failure says what the test program,
+# openbox and the server reported.
+report() {
+  echo "$1 (display $DISPLAY)"
+  [ -s "$dir/out.log" ] && cat "$dir/out.log"
+  echo "openbox said:"
+  cat "$dir/openbox.log"
+  echo "Xvfb said:"
+  cat "$dir/xvfb.log"
+}
+# The window manager is running when its check window, named on the root
+# window, exists: the name alone could outlive it. On a busy machine openbox
+# now and then fails to connect to the new server at all and ends at once;
+# then it is started again, a few times at most.
+running=0
+for _ in $(seq 3); do
+  openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 600); do
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+    if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1; then
+      running=1
+      break
+    fi
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ "$running" -eq 1 ] && break
+  kill "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+  wm=""
 done
+if [ "$running" -ne 1 ]; then
+  report "openbox did not start"
+  exit 1
+fi
 # Leaks of the X libraries are not the program's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-# A window manager answers in its own time: on a machine busy with other
-# tests a restack can come too late for a run, so a failed run is tried once
-# more; a fault of the program fails both.
-for attempt in 1 2; do
-  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir" "$tests" --gtest_filter='UnderWindowManager.*' \
-    >"$dir/out.log" 2>&1
-  status=$?
-  echo "attempt $attempt: test program exit status $status"
-  cat "$dir/out.log"
-  # Here the tests must run, not skip themselves.
-  if grep -q "SKIPPED\|0 tests from 0 test" "$dir/out.log"; then
-    echo "The tests did not run under the window manager (display $DISPLAY); openbox said:"
-    cat "$dir/openbox.log"
-    exit 1
-  fi
-  [ "$status" -eq 0 ] && break
-done
-exit "$status"
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir" "$tests" --gtest_filter='UnderWindowManager.*' \
+  >"$dir/out.log" 2>&1
+status=$?
+# Here the tests must run, not skip themselves.
+if grep -q "SKIPPED\|0 tests from 0 test" "$dir/out.log"; then
+  report "The tests did not run under the window manager"
+  exit 1
+fi
+if [ "$status" -ne 0 ]; then
+  report "The test program failed with exit status $status"
+  exit "$status"
+fi
+cat "$dir/out.log"

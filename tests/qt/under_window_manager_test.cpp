@@ -77,6 +77,13 @@ bool Above(const QWidget& upper, const QWidget& lower) {
     return u >= 0 && l >= 0 && u > l;
 }
 
+// What the window manager knows of the windows, for a failure's message.
+std::string Known(const QWidget& a, const QWidget& b) {
+    return "stacking " + Stacking().join(' ').toStdString() + "; " + a.windowTitle().toStdString() +
+           " " + std::to_string(a.winId()) + ", " + b.windowTitle().toStdString() + " " +
+           std::to_string(b.winId());
+}
+
 bool Iconic(const QWidget& w) {
     return RunTool("xprop", {"-id", QString::number(w.winId()), "WM_STATE"}).contains("Iconic");
 }
@@ -91,24 +98,29 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
     if (!WindowManagerRunning()) GTEST_SKIP() << "needs an X server with a window manager";
     Program program(EditionId::QEX);
     program.main.Show();
+    FormView& main = ViewOf(program.main);
+    // The window manager has taken the main window in before anything else.
+    ASSERT_TRUE(Until([&] { return Stacking().contains(QString::number(main.winId())); }))
+        << Stacking().join(' ').toStdString();
     program.Click(program.main, "SampleDataSet11");
     ui::Form& results = program.Find("TResultsForm");
     ui::Form& graph = program.Find("TGraph");
-    FormView& main = ViewOf(program.main);
     FormView& chart = ViewOf(graph);
     QObject scope;
     bool chart_above_results = false;
+    std::string known;
     Soon(scope, [&] {
         ClickButton(results, "btn_hist");
         chart_above_results = Until([&] { return Above(chart, ViewOf(results)); });
+        known = Known(chart, ViewOf(results));
         ClickButton(results, "BitBtn1");  // Close
     });
     QTimer::singleShot(60000, &scope, [&] { results.Close(); });
     ClickButton(program.main, "btn_view_examinee");
-    EXPECT_TRUE(chart_above_results);
+    EXPECT_TRUE(chart_above_results) << known;
     ASSERT_TRUE(graph.Shown());
     // Left open, the chart is in sight above the main window.
-    EXPECT_TRUE(Until([&] { return Above(chart, main); }));
+    EXPECT_TRUE(Until([&] { return Above(chart, main); })) << Known(chart, main);
 
     // A click on a part of the main window that the chart leaves free.
     const QRect m = main.frameGeometry();
@@ -117,7 +129,7 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
     ASSERT_FALSE(c.contains(spot));
     RunTool("xdotool",
             {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
-    EXPECT_TRUE(Until([&] { return Above(main, chart); }));
+    EXPECT_TRUE(Until([&] { return Above(main, chart); })) << Known(main, chart);
     EXPECT_TRUE(Until([&] { return QApplication::activeWindow() == &main; }));
 
     // Minimised from its title bar, the main window takes the chart along,
@@ -127,7 +139,7 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
     EXPECT_TRUE(Until([&] { return Iconic(chart); })) << main.isMinimized() << chart.isMinimized();
     RunTool("xdotool", {"windowactivate", QString::number(main.winId())});
     EXPECT_TRUE(Until([&] { return !Iconic(main) && !Iconic(chart) && chart.isVisible(); }));
-    EXPECT_TRUE(Until([&] { return Above(main, chart); }));
+    EXPECT_TRUE(Until([&] { return Above(main, chart); })) << Known(main, chart);
     graph.Close();
     program.main.Close();
 }
