@@ -122,69 +122,84 @@ void Type(FormView& v, const std::string& text) {
 TEST(KeyboardFocus, EveryWindowStartsOnItsFirstBoxAndTabsInLayoutOrder) {
     struct Case {
         EditionId edition;
-        std::string window, start;
-        std::vector<std::string> stops;  // empty: only checked against the layer's own list
+        std::string window;
+        std::vector<std::string> stops;  // from the control the window starts on
     };
     const std::vector<Case> cases = {
         // The first box a user types into, not the read-only reliability box.
-        {EditionId::QEX, "TSpearmanForm", "txt_sbrel", {"txt_sbrel", "btn_calc", "BitBtn1"}},
+        {EditionId::QEX, "TSpearmanForm", {"txt_sbrel", "btn_calc", "BitBtn1"}},
         // No grade edits are shown with "no grades": the scale's group, entered once.
         {EditionId::QEX,
          "TGradeForm",
-         "rdo_grade0",
          {"rdo_grade0", "btn_read_ini", "btn_save_ini", "btn_defaults", "btn_grade_OK",
           "btn_cancel"}},
         {EditionId::QEX,
          "TGenForm",
-         "edit_num_cases",
          {"edit_num_cases", "edit_num_items", "edit_seed", "rdo_mix", "rdo_medium", "btn_generate",
           "btn_cancel"}},
         // The count groups, the buttons below them, then the item grid.
         {EditionId::QEX,
          "TTableForm",
-         "StringGrid1",
          {"StringGrid1", "rdo_ca0", "rdo_cs0", "BitBtn2", "BitBtn1", "btn_reset"}},
-        {EditionId::QEX, "TAnswerForm", "StringGrid1", {"StringGrid1", "btn_ok", "btn_cancel"}},
-        {EditionId::QEX, "TDiscForm", "txt_disc_top", {}},
-        {EditionId::QEX, "TEditForm", "txt_title", {}},
+        {EditionId::QEX, "TAnswerForm", {"StringGrid1", "btn_ok", "btn_cancel"}},
+        // The two percentages, the button beside them, then the buttons below.
+        {EditionId::QEX,
+         "TDiscForm",
+         {"txt_disc_top", "txt_disc_bottom", "Button1", "BitBtn1", "BitBtn2"}},
+        // Row by row; the missing-data box is read-only.
+        {EditionId::QEX,
+         "TEditForm",
+         {"txt_title", "txt_comments", "txt_cases", "txt_items", "txt_label_length",
+          "txt_answer_key", "txt_options", "txt_include", "MemoData", "btn_done", "BitBtn1",
+          "Cancel", "btn_save_zel"}},
         // Enter closes the codes help at once.
-        {EditionId::QEX, "TCodeForm", "BitBtn1", {"BitBtn1", "Memo1", "Memo2"}},
-        {EditionId::QEX, "TUserForm", "BitBtn1", {}},
-        {EditionId::QEX, "TAboutForm", "BitBtn1", {}},
-        {EditionId::QEX, "TAckForm", "BitBtn1", {}},
-        {EditionId::QEX, "TResultsForm", "results_box", {}},
-        {EditionId::QEX, "TReportForm", "report_box", {}},
-        // Not on its print button, which Enter would press.
-        {EditionId::QEX, "TSPSSform", "Memo1", {}},
-        {EditionId::QEX330, "TResultsForm", "results_box", {}},
-        {EditionId::QEX425, "TGradeForm", "rdo_grade0", {}},
-        {EditionId::QEX425, "TTableForm", "StringGrid1", {}},
-        {EditionId::QEX425, "TCodeForm", "BitBtn1", {}},
-        {EditionId::QEX425, "TSpearmanForm", "txt_sbrel", {}},
+        {EditionId::QEX, "TCodeForm", {"BitBtn1", "Memo1", "Memo2"}},
+        {EditionId::QEX, "TUserForm", {"BitBtn1", "Memo1"}},
+        {EditionId::QEX, "TAboutForm", {"BitBtn1"}},
+        {EditionId::QEX, "TAckForm", {"BitBtn1", "Memo1"}},
+        {EditionId::QEX,
+         "TResultsForm",
+         {"results_box", "btn_grades", "btn_bar", "btn_hist", "BitBtn1"}},
+        {EditionId::QEX, "TReportForm", {"report_box", "BitBtn1"}},
+        // Not on its print button, which Enter would press. The sample's two
+        // panes stand side by side.
+        {EditionId::QEX,
+         "TSPSSform",
+         {"Memo1", "Memo3", "Memo2", "rich_syntax", "Button1", "Button2", "BitBtn1"}},
+        {EditionId::QEX330, "TResultsForm", {"results_box", "BitBtn1"}},
+        {EditionId::QEX425,
+         "TGradeForm",
+         {"rdo_grade0", "btn_read_ini", "btn_save_ini", "btn_defaults", "btn_grade_OK",
+          "btn_cancel"}},
+        {EditionId::QEX425,
+         "TTableForm",
+         {"StringGrid1", "rdo_ca0", "rdo_cs0", "BitBtn2", "BitBtn1"}},
+        {EditionId::QEX425, "TCodeForm", {"BitBtn1", "Memo1", "Memo2"}},
+        {EditionId::QEX425, "TSpearmanForm", {"txt_sbrel", "btn_calc", "BitBtn1"}},
         // The count box and, beside it, the names come before the items.
-        {EditionId::QEX330, "TTableForm", "txt_num_content", {"txt_num_content"}},
-        {EditionId::QEX330, "TCodeForm", "BitBtn1", {}},
-        {EditionId::QEX330, "TGenForm", "edit_num_cases", {}},
-        {EditionId::QEX330, "TEditForm", "txt_title", {}},
+        {EditionId::QEX330, "TTableForm", {"txt_num_content"}},
+        {EditionId::QEX330, "TCodeForm", {"BitBtn1", "Memo1"}},
+        {EditionId::QEX330,
+         "TGenForm",
+         {"edit_num_cases", "edit_num_items", "edit_seed", "rdo_mix", "rdo_medium", "btn_generate",
+          "btn_cancel"}},
+        // The include line is read-only in this program.
+        {EditionId::QEX330,
+         "TEditForm",
+         {"txt_title", "txt_comments", "txt_cases", "txt_items", "txt_label_length",
+          "txt_answer_key", "txt_options", "MemoData", "btn_done", "BitBtn1", "Cancel",
+          "btn_save_zel"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.edition)) + " " + c.window);
         Program program(c.edition);
         ui::Form& f = program.Find(c.window);
-        std::vector<std::string> layer = Names(ui::TabStops(f));
-        // The layer's list, from the control the window starts on.
-        const auto start = std::find(layer.begin(), layer.end(), c.start);
-        ASSERT_NE(start, layer.end());
-        std::rotate(layer.begin(), start, layer.end());
-        if (!c.stops.empty()) {
-            EXPECT_EQ(layer, c.stops);
-        }
-        std::vector<std::string> backwards(layer.begin() + 1, layer.end());
+        std::vector<std::string> backwards(c.stops.begin() + 1, c.stops.end());
         std::reverse(backwards.begin(), backwards.end());
-        backwards.insert(backwards.begin(), layer.front());
+        backwards.insert(backwards.begin(), c.stops.front());
         WhileShown(f, [&](FormView& v) {
-            EXPECT_EQ(Focused(v), c.start);
-            EXPECT_EQ(TabRound(v), layer);
+            EXPECT_EQ(Focused(v), c.stops.front());
+            EXPECT_EQ(TabRound(v), c.stops);
             EXPECT_EQ(TabRound(v, Qt::ShiftModifier), backwards);
         });
     }
@@ -234,19 +249,38 @@ TEST(KeyboardFocus, TabGoesThroughShownBoxesInLayoutOrder) {
         Program program(EditionId::QEX);
         ui::Form& f = program.Find("TGradeForm");
         static_cast<ui::RadioButton*>(f.Find("rdo_grade12"))->SetChecked(true);
+        // The scale's group, the column of grade boxes, the buttons below.
         const std::vector<std::string> stops = {
-            "txt_gradeA", "txt_gradeAm", "txt_gradeBp", "txt_gradeB", "txt_gradeBm", "txt_gradeCp",
-            "txt_gradeC", "txt_gradeCm", "txt_gradeDp", "txt_gradeD", "txt_gradeDm"};
-        std::vector<std::string> layer = Names(ui::TabStops(f));
-        ASSERT_GE(layer.size(), stops.size() + 1);
-        EXPECT_EQ(layer.front(), "rdo_grade12");
-        EXPECT_EQ(std::vector<std::string>(layer.begin() + 1, layer.begin() + 1 + stops.size()),
-                  stops);
+            "rdo_grade12",  "txt_gradeA",  "txt_gradeAm",  "txt_gradeBp",  "txt_gradeB",
+            "txt_gradeBm",  "txt_gradeCp", "txt_gradeC",   "txt_gradeCm",  "txt_gradeDp",
+            "txt_gradeD",   "txt_gradeDm", "btn_read_ini", "btn_save_ini", "btn_defaults",
+            "btn_grade_OK", "btn_cancel"};
+        EXPECT_EQ(Names(ui::TabStops(f)), stops);
         WhileShown(f, [&](FormView& v) {
+            // It starts on the first grade box.
             EXPECT_EQ(Focused(v), "txt_gradeA");
-            std::rotate(layer.begin(), layer.begin() + 1, layer.end());
-            EXPECT_EQ(TabRound(v), layer);
+            std::vector<std::string> round = stops;
+            std::rotate(round.begin(), round.begin() + 1, round.end());
+            EXPECT_EQ(TabRound(v), round);
         });
+    }
+}
+
+// Enter in a pane that is there to be read presses the window's default
+// button, as from any control but a box that takes new lines.
+TEST(KeyboardFocus, EnterInAReadOnlyPanePressesTheDefaultButton) {
+    for (const char* window : {"TAckForm", "TUserForm"}) {
+        SCOPED_TRACE(window);
+        Program program(EditionId::QEX);
+        ui::Form& f = program.Find(window);
+        bool closed = false;
+        WhileShown(f, [&](FormView& v) {
+            f.SetFocus(*f.Find("Memo1"));
+            ASSERT_EQ(Focused(v), "Memo1");
+            Press(&v, Qt::Key_Return);
+            closed = f.Closing() || !f.Shown();
+        });
+        EXPECT_TRUE(closed);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QTimer>
@@ -193,6 +194,29 @@ TEST(Typing, ALimitHoldsForTypingWhileTextSetByTheProgramShowsWhole) {
     TypeTo(le, "xy");
     EXPECT_EQ(f.box.Text(), "1x56");
     EXPECT_EQ(le->cursorPosition(), 2);
+}
+
+// Qt applies a new limit by setting the box's text again, which drops the
+// selection; the box gets it back, the caret at the same end. (Keys alone
+// leave no selection behind an edit that shortens a text over the limit, so
+// the box's text is shortened here while it tells no one.)
+TEST(Typing, ALimitAppliedAgainKeepsTheSelection) {
+    LimitForm f;
+    auto* le = qobject_cast<QLineEdit*>(ViewOf(f).WidgetOf(f.box));
+    ASSERT_NE(le, nullptr);
+    for (const bool caret_at_start : {false, true}) {
+        SCOPED_TRACE(caret_at_start);
+        f.box.SetText("1234567");
+        {
+            const QSignalBlocker quiet(le);
+            le->setText("123456");
+        }
+        le->setSelection(caret_at_start ? 3 : 1, caret_at_start ? -2 : 2);
+        f.box.SetText("123456");
+        EXPECT_EQ(le->maxLength(), 6);
+        EXPECT_EQ(le->selectedText(), "23");
+        EXPECT_EQ(le->cursorPosition(), caret_at_start ? 1 : 3);
+    }
 }
 
 // Answers every message box with OK, keeping its text.

@@ -35,6 +35,8 @@ TEST_F(FileDialogTitles, EachDialogIsTitledByItsCommand) {
         {"TGraph", "Save1", Kind::Save, "Save Graph"},
         {"TSPSSform", "Button2", Kind::Save, "Save this SPSS Syntax"},
         {"TZelForm", "btn_saveresults", Kind::Save, "Save Results"},
+        // F6; the menu's caption adds the size limit, the dialog does not.
+        {"TZelForm", "SaveGradeReports1", Kind::Save, "Save Grade Reports"},
     };
     // Accepted data, so that the exports come as far as their dialogs.
     ui::App().Dispatch([] {
