@@ -1,8 +1,8 @@
 // What only a window manager shows, checked on a real X server with one
 // running (tests/qt/under_window_manager.sh starts Xvfb and openbox for these
 // tests): the chart left open after the full results close can go behind the
-// main window, and goes down and comes back with it. Elsewhere they are
-// skipped.
+// main window, goes down and comes back with it, and keeps its place on the
+// screen as it becomes a window of its own. Elsewhere they are skipped.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,8 +13,10 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "dataset/edition.h"
 #include "platform/application.h"
@@ -140,6 +142,109 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
     RunTool("xdotool", {"windowactivate", QString::number(main.winId())});
     EXPECT_TRUE(Until([&] { return !Iconic(main) && !Iconic(chart) && chart.isVisible(); }));
     EXPECT_TRUE(Until([&] { return Above(main, chart); })) << Known(main, chart);
+    graph.Close();
+    program.main.Close();
+}
+
+// Where the inside of a window is on the screen, as the X server has it.
+QPoint InsideOnScreen(const QWidget& w) {
+    const QString info = RunTool("xwininfo", {"-id", QString::number(w.winId())});
+    auto value = [&info](const QString& label) {
+        const qsizetype at = info.indexOf(label);
+        if (at < 0) return -1;
+        const qsizetype from = at + label.size();
+        return info.mid(from, info.indexOf('\n', from) - from).trimmed().toInt();
+    };
+    return {value("Absolute upper-left X:"), value("Absolute upper-left Y:")};
+}
+
+bool Viewable(const QWidget& w) {
+    return RunTool("xwininfo", {"-id", QString::number(w.winId())}).contains("IsViewable");
+}
+
+// The window manager has put its frame around the window.
+bool Framed(const QWidget& w) {
+    return RunTool("xprop", {"-id", QString::number(w.winId()), "_NET_FRAME_EXTENTS"})
+        .contains('=');
+}
+
+// Lets the window manager and Qt answer for a while.
+void Settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Holds the program up for a moment each time a window is hidden, as a busy
+// machine does: time for the window manager to take its frame off before Qt
+// shows the window again.
+class SlowAfterHiding : public QObject {
+public:
+    explicit SlowAfterHiding(QWidget& w) { w.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+};
+
+// The chart is a dialog of the full results while they are open and a window
+// of its own after they close: each change keeps it where it is on the
+// screen, also where the user has moved it, instead of moving it by its
+// border and title bar, which Qt would place it by after the window manager
+// has taken the frame off.
+TEST(UnderWindowManager, TheChartKeepsItsPlaceWhenTheResultsOpenAndClose) {
+    if (!WindowManagerRunning()) GTEST_SKIP() << "needs an X server with a window manager";
+    Program program(EditionId::QEX);
+    program.main.Show();
+    program.Click(program.main, "SampleDataSet11");
+    ui::Form& results = program.Find("TResultsForm");
+    ui::Form& graph = program.Find("TGraph");
+    FormView& chart = ViewOf(graph);
+    const SlowAfterHiding slow(chart);
+    auto where = [](const QPoint& p) {
+        return std::to_string(p.x()) + "," + std::to_string(p.y());
+    };
+    QPoint place(-1, -1);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        QObject scope;
+        bool up = false;
+        QPoint as_dialog(-1, -1);
+        Soon(scope, [&] {
+            ClickButton(results, "btn_hist");
+            up = Until([&] { return Viewable(chart) && Framed(chart); });
+            Settle(300);
+            as_dialog = InsideOnScreen(chart);
+            if (round > 0) {
+                // The user moves it, to and fro.
+                const QPoint to = as_dialog + (round % 2 == 1 ? QPoint(-37, 41) : QPoint(37, -41));
+                RunTool("xdotool", {"windowmove", QString::number(chart.winId()),
+                                    QString::number(to.x()), QString::number(to.y())});
+                Until([&] { return InsideOnScreen(chart) != as_dialog; });
+                Settle(300);
+            }
+            place = InsideOnScreen(chart);
+            ClickButton(results, "BitBtn1");  // Close
+        });
+        QTimer::singleShot(60000, &scope, [&] { results.Close(); });
+        const QPoint own_window = place;
+        ClickButton(program.main, "btn_view_examinee");
+        ASSERT_TRUE(up);
+        ASSERT_TRUE(graph.Shown());
+        // Made a dialog of the results again, the open chart stayed put.
+        if (round > 0) {
+            EXPECT_EQ(where(as_dialog), where(own_window));
+        }
+        // A window of its own, on the screen again where it was.
+        EXPECT_TRUE(Until([&] { return chart.windowType() != Qt::Dialog && Viewable(chart); }));
+        Until([&] { return InsideOnScreen(chart) == place; });
+        Settle(300);
+        EXPECT_EQ(where(InsideOnScreen(chart)), where(place));
+    }
     graph.Close();
     program.main.Close();
 }

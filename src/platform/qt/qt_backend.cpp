@@ -59,6 +59,17 @@ void BringToFront(QWidget& w) {
     w.activateWindow();
 }
 
+// Qt changes the flags of a window on the screen by hiding it; shown again,
+// the window would be placed by where its frame was, which Qt turns into a
+// place for the inside through a frame the window manager may have taken off
+// by then: the window would move by its border and title bar. So it keeps
+// the place of its inside.
+void SetFlagsInPlace(QWidget& w, Qt::WindowFlags flags) {
+    const QRect inside = w.geometry();
+    w.setWindowFlags(flags);
+    w.setGeometry(inside);
+}
+
 // After one of its dialogs closes, the window that owns it is in front again:
 // a window manager may otherwise hand the focus to another window.
 struct Refront {
@@ -160,9 +171,7 @@ void QtBackend::Place(FormView& v) {
     // results) is kept above it as a dialog is, until that window closes.
     if (owner != nullptr && v.Model().minimize_box && v.windowType() != Qt::Dialog) {
         const bool shown = v.isVisible();
-        const QPoint at = v.pos();
-        v.setWindowFlags((TitleBarFlags(v.Model()) & ~Qt::WindowType_Mask) | Qt::Dialog);
-        v.move(at);
+        SetFlagsInPlace(v, (TitleBarFlags(v.Model()) & ~Qt::WindowType_Mask) | Qt::Dialog);
         if (shown) v.show();
     }
     if (owner != nullptr) {
@@ -233,9 +242,7 @@ void QtBackend::HandOverTransients(FormView& gone) {
             // A window manager keeps a dialog above the windows of its
             // program: the chart becomes a window like the main one.
             const bool refused = handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
-            const QPoint at = view->pos();
-            view->setWindowFlags(TitleBarFlags(view->Model()));
-            view->move(at);
+            SetFlagsInPlace(*view, TitleBarFlags(view->Model()));
             view->winId();
             if (QWindow* h = view->windowHandle()) {
                 h->setTransientParent(nullptr);
@@ -256,9 +263,10 @@ void QtBackend::HandOverTransients(FormView& gone) {
         // activating is read only when the window is first made, so it cannot
         // serve a window that exists).
         const bool refused = handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
-        const QPoint at = view->pos();
+        // Placed by its inside, as above.
+        const QRect inside = view->geometry();
         view->hide();
-        view->move(at);
+        view->setGeometry(inside);
         handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
         view->show();
         handle->setFlag(Qt::WindowDoesNotAcceptFocus, refused);
