@@ -327,6 +327,47 @@ TEST(Typing, TheDataEditorsBoxesWindowAndGridKeepTheCaret) {
     }
 }
 
+// A keyboard or a clipboard that gives an accent as a mark of its own after
+// the letter: the data window shows and keeps the letter and its accent as
+// one character, and the caret stays after what was typed and pasted.
+TEST(Typing, AnAccentTypedOrPastedAsAMarkJoinsItsLetter) {
+    Program program(EditionId::QEX);
+    program.main.Show();
+    ui::Form& editor = program.Find("TEditForm");
+    QObject scope;
+    MessageAnswerer messages(scope);
+    QString shown;
+    int caret = -1;
+    std::string held;
+    Soon(scope, [&] {
+        FormView& v = Up(editor);
+        editor.SetFocus(*editor.Find("MemoData"));
+        Type(&v, "Jose1");
+        Key(&v, Qt::Key_Left);
+        Key(&v, 0, Qt::NoModifier, QString(QChar(0x0301)));
+        Type(&v, "-");
+        Key(&v, Qt::Key_End);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("Zoe\xCC\x88"));
+        Key(&v, Qt::Key_V, Qt::ControlModifier);
+        Type(&v, "2");
+        auto* memo = qobject_cast<QPlainTextEdit*>(WidgetFor(editor, "MemoData"));
+        shown = memo->toPlainText();
+        caret = memo->textCursor().position();
+        held = static_cast<ui::Memo*>(editor.Find("MemoData"))->Text();
+        ClickButton(editor, "Cancel");
+    });
+    QTimer::singleShot(5000, &scope, [&] { editor.Close(); });
+    ClickButton(program.main, "btn_gotodata");
+    EXPECT_EQ(held,
+              "Jos\xC3\xA9-1Zo\xC3\xAB"
+              "2");
+    EXPECT_EQ(shown, QString::fromUtf8("Jos\xC3\xA9-1Zo\xC3\xAB"
+                                       "2"));
+    EXPECT_EQ(caret, 10);
+    EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    program.main.Close();
+}
+
 TEST(Typing, AGridCellEditsWhereTheCaretIs) {
     Program program(EditionId::QEX);
     ui::Form& answers = program.Find("TAnswerForm");
