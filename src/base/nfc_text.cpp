@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "base/utf8_text.h"
@@ -153,7 +154,18 @@ void ComposeStretch(std::string_view s, std::string& out) {
 }
 
 std::size_t FirstActive(std::string_view s, std::size_t from) {
-    for (std::size_t i = from; i < s.size(); ++i) {
+    std::size_t i = from;
+    // Eight bytes at a time past plain ASCII, the bulk of every data line.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if ((word & kHighBits) == 0) continue;
+        for (std::size_t k = i; k < i + 8; ++k) {
+            if (static_cast<unsigned char>(s[k]) >= kFirstActiveLead) return k;
+        }
+    }
+    for (; i < s.size(); ++i) {
         if (static_cast<unsigned char>(s[i]) >= kFirstActiveLead) return i;
     }
     return s.size();
