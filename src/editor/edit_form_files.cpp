@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/scoring.h"
+#include "base/file_writer.h"
 #include "base/text_convert.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
@@ -602,8 +603,14 @@ void TEditForm::Save1Click() {
     const auto chosen = ui::App().SaveDialog(o);
     if (!chosen) return;
     // The file is saved before it counts as saved: a file that cannot be
-    // written leaves the name of the last saved one.
-    WriteDataFileBytes(*chosen, file.bytes);
+    // written leaves the name of the last saved one. A file in place whose
+    // folder the disk failed to keep is saved; that is said last.
+    std::optional<fileio::FolderNotSavedError> folder_not_saved;
+    try {
+        WriteDataFileBytes(*chosen, file.bytes);
+    } catch (const fileio::FolderNotSavedError& e) {
+        folder_not_saved = e;
+    }
     d.grade_count = file.grade_count;
     d.file_saved = true;
     d.save_path = *chosen;
@@ -619,6 +626,7 @@ void TEditForm::Save1Click() {
         }
     }
     if (!file.note.empty()) ui::ShowMessage(file.note);
+    if (folder_not_saved) throw *folder_not_saved;
 }
 
 // The cut-off slots of a grading scale by its number of categories, in the

@@ -391,6 +391,23 @@ TEST_F(WritingCommands, AResultsSaveWhoseFolderIsNotFlushedKeepsItsNames) {
     EXPECT_TRUE(ds().file_saved);
 }
 
+// The data editor's Save likewise: the data file in place counts as saved.
+TEST_F(WritingCommands, ADataFileWhoseFolderIsNotFlushedCountsAsSaved) {
+    AnalyseQuiz();
+    disk.folder_sync_error = EIO;
+    backend.AnswerSave(Path("d.qex"));
+    Run([&] { Editor().Save1Click(); });
+    const Lines messages = backend.TakeMessages();
+    ASSERT_EQ(1u, messages.size());
+    EXPECT_EQ("error: The file \"" + Path("d.qex") +
+                  "\" was written, but its folder could not be saved to the disk: "
+                  "Input/output error. After a system crash it may be missing.",
+              messages[0]);
+    EXPECT_NE(std::string::npos, ReadFile(Path("d.qex")).find("Title         = Quiz"));
+    EXPECT_TRUE(ds().file_saved);
+    EXPECT_EQ(Path("d.qex"), ds().save_path);
+}
+
 // Grade reports, the data file, the grade defaults file, the chart bitmap and
 // the exports: a full disk leaves each earlier file whole.
 TEST_F(WritingCommands, EveryWriterKeepsTheOldFileOnAFullDisk) {
