@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/text_convert.h"
+#include "base/text_lines.h"
 #include "mainwindow/startup.h"
 #include "platform/application.h"
 #include "platform/headless_backend.h"
@@ -91,33 +93,16 @@ std::string ReadFile(const fs::path& p, bool& ok) {
     return ss.str();
 }
 
-// The lines of a text file: ended by LF or CR LF; a last line without an end
-// counts too.
-std::vector<std::string> FileLines(const std::string& content) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        std::size_t end = content.find('\n', start);
-        if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
 class Runner {
 public:
     Runner(std::istream& script, std::string label, fs::path base, std::ostream& out,
            std::ostream& err)
-        : label_(std::move(label)), base_(std::move(base)), out_(out), err_(err) {
-        std::string line;
-        while (std::getline(script, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines_.push_back(line);
-        }
-    }
+        : lines_(SplitLines(std::string(std::istreambuf_iterator<char>(script), {}),
+                            LineBreaks::kLf, FinalLineBreak::kEndsTheLastLine)),
+          label_(std::move(label)),
+          base_(std::move(base)),
+          out_(out),
+          err_(err) {}
 
     int Run(EditionId edition) {
         ui::App().SetBackend(&backend_);
@@ -524,7 +509,8 @@ private:
             bool ok = false;
             const std::string content = ReadFile(Resolve(path), ok);
             if (!ok) Fail(index, "cannot read " + path);
-            const std::vector<std::string> want = FileLines(content);
+            const std::vector<std::string> want =
+                SplitLines(content, LineBreaks::kLf, FinalLineBreak::kEndsTheLastLine);
             const auto& got = m.Lines();
             for (std::size_t i = 0; i < want.size() && i < got.size(); ++i) {
                 Expect(index, got[i] == want[i],

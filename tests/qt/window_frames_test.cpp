@@ -56,7 +56,7 @@ std::string Describe(const TitleBar& t) {
     return std::string(t.minimise ? "minimise " : "") + (t.close ? "close" : "");
 }
 
-TEST(TitleBars, EachWindowHasTheButtonsItsPartGives) {
+TEST(TitleBars, EachWindowHasItsMinimiseAndCloseButtonsAndNoMaximise) {
     const TitleBar none{false, false};
     const TitleBar close{false, true};
     const TitleBar both{true, true};

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_lines.h"
 #include "editor/disc_form.h"
 #include "editor/grade_form.h"
 #include "import_export_support.h"
@@ -49,18 +50,7 @@ void ExpectContains(const Lines& text, const Lines& expected, const char* where)
 }
 
 Lines FileLines(const std::string& bytes) {
-    Lines out;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string::npos) {
-            out.push_back(bytes.substr(at));
-            break;
-        }
-        out.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    return out;
+    return SplitLines(bytes, LineBreaks::kLf, FinalLineBreak::kEndsTheLastLine);
 }
 
 struct Case {
