@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_results.h"
 #include "analysis/report_numbers.h"
+#include "analysis/report_step_fault.h"
 
 namespace qex {
 

@@ -8,7 +8,6 @@
 // re-sorts the records the way each section needs; nothing reads a control.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,10 +52,6 @@ ReportLines QuickItemLines();
 // examinees in entry order and the items in item order (item_sort_mode 1).
 ReportLines FullResultsLines(const ReportLines& quick_examinee_lines,
                              const ReportLines& quick_item_lines, const ReportInputs& inputs);
-
-// A step run at the start of WriteReportText; empty in the program. Tests set
-// it to make the report step fail as a full disk or a lack of memory would.
-std::function<void()>& ReportStepFault();
 
 // All three texts in the order the analysis builds them.
 struct ReportText {

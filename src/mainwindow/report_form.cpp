@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
+#include "mainwindow/selection_font.h"
 #include "platform/application.h"
 
 namespace qex {
@@ -61,14 +62,8 @@ void TReportForm::Paste1Click() {
     if (!text.empty()) report_box.ReplaceSelection(text);
 }
 
-// The dialog opens on the font the selection is shown in; only a font the
-// user chose goes to the selection, so OK without a change, or Cancel, leaves
-// the text as it is.
 void TReportForm::Font1Click() {
-    FontDialog1 = report_box.FontAt(report_box.SelStart());
-    const ui::FontSpec shown = FontDialog1;
-    if (!ui::App().FontDialog(FontDialog1) || FontDialog1 == shown) return;
-    report_box.SetSelectionFont(FontDialog1);
+    ChooseSelectionFont(report_box, FontDialog1);
 }
 
 }  // namespace qex

@@ -13,6 +13,7 @@
 #include "mainwindow/graph_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
+#include "mainwindow/selection_font.h"
 #include "platform/application.h"
 
 namespace qex {
@@ -194,13 +195,7 @@ void TResultsForm::Paste1Click() {
 }
 
 void TResultsForm::Font1Click() {
-    // The dialog opens on the font the selection is shown in; only a font the
-    // user chose goes to the selection, so OK without a change, or Cancel,
-    // leaves the text as it is.
-    FontDialog1 = results_box.FontAt(results_box.SelStart());
-    const ui::FontSpec shown = FontDialog1;
-    if (!ui::App().FontDialog(FontDialog1) || FontDialog1 == shown) return;
-    results_box.SetSelectionFont(FontDialog1);
+    ChooseSelectionFont(results_box, FontDialog1);
 }
 
 void TResultsForm::DrawChart(const std::string& title, bool marks, int bar_width_percent,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/report_text.h"
+#include "analysis/report_step_fault.h"
 #include "import_export_support.h"
 
 namespace qex {
