@@ -22,6 +22,7 @@
 #include "dataset/edition.h"
 #include "platform/application.h"
 #include "platform/qt/form_view.h"
+#include "platform/qt/print_file_box.h"
 #include "platform/qt/qt_program.h"
 #include "qt_test_support.h"
 
@@ -231,16 +232,20 @@ TEST(PrintDialog, ProposesAFileInTheCurrentFolder) {
     ui::Form& graph = ShowHistogramOfSample1(program);
     QObject scope;
     QString proposed;
+    bool box_found = false;
     Soon(scope, [&] {
         auto* pd = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (pd == nullptr) return;
-        if (auto* file = pd->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        if (QLineEdit* file = PrintToFileNameBox(*pd)) {
+            box_found = true;
             proposed = file->text();
         }
         pd->reject();
     });
     CloseDialogLater(scope);
     ActionFor(graph, "Print1")->trigger();
+    // Qt's print dialog still names its file box as the program expects.
+    EXPECT_TRUE(box_found);
     EXPECT_EQ(QFileInfo(proposed).absolutePath(), QDir::current().absolutePath());
     graph.Close();
     program.main.Close();

@@ -28,6 +28,7 @@
 
 #include "platform/qt/form_view.h"
 #include "platform/qt/picture_widget.h"
+#include "platform/qt/print_file_box.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
 
@@ -420,7 +421,7 @@ bool QtBackend::PrintDialog() {
     // A print to a file is proposed in the current folder, as every file
     // dialog starts there (Qt would propose the home folder).
     if (Printer().outputFileName().isEmpty()) {
-        if (auto* file = dlg.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        if (QLineEdit* file = PrintToFileNameBox(dlg)) {
             const QString name = QFileInfo(file->text()).fileName();
             file->setText(
                 QDir::current().filePath(name.isEmpty() ? QStringLiteral("print.pdf") : name));
