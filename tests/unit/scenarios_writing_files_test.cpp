@@ -44,8 +44,8 @@ TEST(ScenariosWritingFiles, RightWrongExportsKeepTheTypedLines) {
 // Each output command of the main window after the editor was left without an
 // analysis describes the last analysis, as it did straight after it.
 TEST(ScenariosWritingFiles, OutputsDescribeTheLastAnalysis) {
-    for (const char* scenario :
-         {"editor_cancel.scn", "editor_ok.scn", "include_codes.scn", "alternatives_dialog.scn"}) {
+    for (const char* scenario : {"editor_cancel.scn", "editor_ok.scn", "editor_ok_new_title.scn",
+                                 "include_codes.scn", "alternatives_dialog.scn"}) {
         EXPECT_EQ(RunScenarioInScratchCopy("outputs_of_the_analysis", scenario), "") << scenario;
     }
 }
