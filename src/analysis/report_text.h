@@ -7,21 +7,16 @@
 // line has no characters, a page break is a line holding "\f" alone), and
 // re-sorts the records the way each section needs; nothing reads a control.
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "dataset/alternative_answer_row.h"
 #include "dataset/array1.h"
 #include "dataset/data_set.h"
 
 namespace qex {
 
 using ReportLines = std::vector<std::string>;
-
-// One row of the alternative-answer grid as it stands: column 0 the item
-// number, 1 the number of options, 2 the key, 3..10 further correct answers
-// (empty when not given).
-using AlternativeAnswerRow = std::array<std::string, 11>;
 
 // What the report reads from windows, copied in by the caller.
 struct ReportInputs {

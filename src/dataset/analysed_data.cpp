@@ -1,6 +1,12 @@
 #include "dataset/analysed_data.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace qex {
@@ -25,9 +31,102 @@ struct AnalysedData {
 struct Kept {
     bool analysed = false;                // an analysis is there to describe
     std::unique_ptr<AnalysedData> apart;  // its data, once kept apart
-    std::vector<AnalysedAlternativeRow> alternative_rows;
-    int holders = 0;  // AnalysedDataInPlace objects alive
+    std::vector<AlternativeAnswerRow> alternative_rows;
+    int holders = 0;                // AnalysedDataInPlace objects alive that exchanged
+    int readers_in_place = 0;       // those alive that read the data set itself
+    std::uint64_t fingerprint = 0;  // of the analysed data, while not kept apart
 };
+
+// Debug builds check that nothing changes the analysed data while the data
+// set holds them and no copy is kept apart: a command that changes them must
+// keep the copy first, or the outputs describe the changed data.
+#ifdef NDEBUG
+constexpr bool kCheckUnchanged = false;
+#else
+constexpr bool kCheckUnchanged = true;
+#endif
+
+class Fingerprint {
+public:
+    void Add(std::string_view bytes) {
+        Add(static_cast<std::uint64_t>(bytes.size()));
+        for (const char c : bytes) Byte(static_cast<unsigned char>(c));
+    }
+    void Add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) Byte(static_cast<unsigned char>(v >> (8 * i)));
+    }
+    void Add(int v) { Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
+    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+    std::uint64_t value() const { return h_; }
+
+private:
+    void Byte(unsigned char b) {
+        h_ ^= b;
+        h_ *= 1099511628211ull;
+    }
+    std::uint64_t h_ = 14695981039346656037ull;
+};
+
+// The analysed fields of the data set as one number: the counts, texts and
+// per-item values, every response and the examinees' and items' records as
+// far as the counts reach.
+std::uint64_t FingerprintOf(const DataSet& d) {
+    Fingerprint f;
+    for (const int v : {d.num_examinees, d.num_items, d.label_length, d.num_included_items,
+                        d.max_item_options, d.num_alternative_items}) {
+        f.Add(v);
+    }
+    f.Add(static_cast<int>(d.right_wrong_data));
+    for (const std::string* t :
+         {&d.missing_data, &d.title, &d.comments, &d.answer_key, &d.options, &d.include}) {
+        f.Add(*t);
+    }
+    for (std::size_t j = 1; j <= kMaxItems; ++j) {
+        const auto i = static_cast<std::ptrdiff_t>(j);
+        f.Add(int{d.item_key[i]});
+        f.Add(int{d.item_num_options[i]});
+        f.Add(int{d.item_included[i]});
+        f.Add(static_cast<int>(d.alternatives_set[i]));
+        for (const int a : d.accepted_answers[i]) f.Add(a);
+    }
+    const int examinees =
+        std::clamp(d.num_examinees, 0, static_cast<int>(decltype(d.examinees)::capacity));
+    const int items = std::clamp(d.num_items, 0, static_cast<int>(kMaxItems));
+    for (int e = 1; e <= examinees; ++e) {
+        const Case_Record& c = d.examinees[e];
+        f.Add(c.number);
+        f.Add(c.label);
+        f.Add(c.raw_score);
+        f.Add(c.percent_score);
+        f.Add(std::string_view(c.grade));
+        const ResponseRow& row = d.responses[e];
+        for (int j = 1; j <= items; ++j) f.Add(int{row[j]});
+    }
+    for (int j = 1; j <= items; ++j) {
+        const Item_Record& it = d.items[j];
+        for (const int v : {it.number, it.num_correct, it.included, it.key, it.num_options})
+            f.Add(v);
+        f.Add(it.difficulty);
+        f.Add(it.point_biserial);
+    }
+    return f.value();
+}
+
+void RecordUnchanged(Kept& kept) {
+    if (kCheckUnchanged) kept.fingerprint = FingerprintOf(ds());
+}
+
+// The data set holds the analysed data itself: they must be as the analysis
+// (or the last output reading them in place) left them.
+void CheckUnchanged(const Kept& kept) {
+    if (!kCheckUnchanged || !kept.analysed || kept.apart) return;
+    if (FingerprintOf(ds()) == kept.fingerprint) return;
+    std::fputs(
+        "QEX internal error: the data of the last analysis changed while no copy of them was "
+        "kept apart; the command that changed them must call KeepAnalysedDataApart() first.\n",
+        stderr);
+    std::abort();
+}
 
 Kept& TheKept() {
     static Kept kept;
@@ -62,18 +161,20 @@ void Exchange(DataSet& d, AnalysedData& a) noexcept {
 
 }  // namespace
 
-void MarkDataAnalysed(std::vector<AnalysedAlternativeRow> alternative_rows) {
+void MarkDataAnalysed(std::vector<AlternativeAnswerRow> alternative_rows) {
     Kept& kept = TheKept();
     // Not while an output runs: it would change what that output reads.
     if (kept.holders > 0) return;
     kept.apart.reset();
     kept.alternative_rows = std::move(alternative_rows);
     kept.analysed = true;
+    RecordUnchanged(kept);
 }
 
 void KeepAnalysedDataApart() {
     Kept& kept = TheKept();
     if (!kept.analysed || kept.apart || kept.holders > 0) return;
+    CheckUnchanged(kept);
     const DataSet& d = ds();
     auto a = std::make_unique<AnalysedData>();
     a->num_examinees = d.num_examinees;
@@ -112,20 +213,28 @@ bool HasAnalysedData() {
     return TheKept().analysed;
 }
 
-const std::vector<AnalysedAlternativeRow>& AnalysedAlternativeRows() {
+const std::vector<AlternativeAnswerRow>& AnalysedAlternativeRows() {
     return TheKept().alternative_rows;
 }
 
 AnalysedDataInPlace::AnalysedDataInPlace() {
     Kept& kept = TheKept();
-    if (!kept.apart) return;
+    if (!kept.apart) {
+        // The data set holds them itself.
+        if (kept.readers_in_place++ == 0) CheckUnchanged(kept);
+        return;
+    }
     if (kept.holders++ == 0) Exchange(ds(), *kept.apart);
     exchanged_ = true;
 }
 
 AnalysedDataInPlace::~AnalysedDataInPlace() {
-    if (!exchanged_) return;
     Kept& kept = TheKept();
+    if (!exchanged_) {
+        // What the reader changed (the records back in entry order) stays.
+        if (--kept.readers_in_place == 0 && kept.analysed && !kept.apart) RecordUnchanged(kept);
+        return;
+    }
     if (--kept.holders == 0) Exchange(ds(), *kept.apart);
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/scoring.h"
 #include "base/text_convert.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "mainwindow/program_windows.h"
 #include "platform/application.h"
@@ -117,8 +118,9 @@ void TAnswerForm::btn_okClick() {
     }
 }
 
-std::vector<AnswerGridRow> TAnswerForm::Rows() const {
-    std::vector<AnswerGridRow> rows(static_cast<std::size_t>(std::max(StringGrid1.RowCount(), 0)));
+std::vector<AlternativeAnswerRow> TAnswerForm::Rows() const {
+    std::vector<AlternativeAnswerRow> rows(
+        static_cast<std::size_t>(std::max(StringGrid1.RowCount(), 0)));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             rows[r][c] = StringGrid1.Cell(static_cast<int>(c), static_cast<int>(r));
@@ -175,10 +177,14 @@ void ForgetAlternativeAnswers() {
     if (W().AnswerForm != nullptr) W().AnswerForm->ForgetRows();
 }
 
-std::vector<AnswerGridRow> AlternativeRowsOfDataSet() {
+std::vector<AlternativeAnswerRow> AlternativeRowsOfDataSet() {
     if (W().AnswerForm == nullptr) return {};
     const DataSet& d = ds();
     return RowsOfItemsAsScored(ItemsCodedA(d.include, d.num_items), W().AnswerForm->Rows());
+}
+
+std::vector<AlternativeAnswerRow> AlternativeRowsOfOutputs() {
+    return HasAnalysedData() ? AnalysedAlternativeRows() : AlternativeRowsOfDataSet();
 }
 
 void TAnswerForm::btn_cancelClick() {

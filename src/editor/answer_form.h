@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "dataset/alternative_answer_row.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 namespace qex {
-
-// One row of the answer grid: column 0 the item number, 1 its number of
-// options, 2 its key, 3..10 the 2nd to 9th correct answers ("" when empty).
-using AnswerGridRow = std::array<std::string, 11>;
 
 // The alternative correct answers: one grid row per item whose include code is
 // A, holding the item number, its number of options, its key and up to eight
@@ -45,7 +42,7 @@ public:
     void SetShownColumns(int columns);
 
     // The rows 0..RowCount()-1 as they stand.
-    std::vector<AnswerGridRow> Rows() const;
+    std::vector<AlternativeAnswerRow> Rows() const;
 
     // Lays the grid out anew with one row per item of `items` (item number,
     // options and key as given, in that order), each holding the further
@@ -75,6 +72,10 @@ void ForgetAlternativeAnswers();
 // The alternative-answer row of every item coded A in the data set's include
 // line, in item order, with the answers it is scored against (see
 // RowsOfItemsAsScored); none in a program without alternative answers.
-std::vector<AnswerGridRow> AlternativeRowsOfDataSet();
+std::vector<AlternativeAnswerRow> AlternativeRowsOfDataSet();
+
+// The alternative answers an output of the main window lists: those the last
+// analysis listed; with no analysis to describe, those of the data in hand.
+std::vector<AlternativeAnswerRow> AlternativeRowsOfOutputs();
 
 }  // namespace qex

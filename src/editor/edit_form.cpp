@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "base/utf8_text.h"
-#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/answer_form.h"
@@ -175,9 +174,6 @@ void TEditForm::WireHandlers() {
 }
 
 void TEditForm::Startup1Click() {
-    // Whatever the editor does from here on, the outputs go on describing the
-    // data of the last analysis.
-    KeepAnalysedDataApart();
     DataSet& d = ds();
     d.editor_pending = false;
     DataareRightWrongData1.SetChecked(d.right_wrong_data);

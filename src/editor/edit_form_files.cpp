@@ -76,7 +76,8 @@ std::vector<AlternativeRow> AlternativesFromGrid() {
     if (W().AnswerForm == nullptr) return rows;
     const DataSet& d = ds();
     const std::vector<int> items = ItemsCodedA(W().EditForm->txt_include.Text(), kMaxItems);
-    const std::vector<AnswerGridRow> scored = RowsOfItemsAsScored(items, W().AnswerForm->Rows());
+    const std::vector<AlternativeAnswerRow> scored =
+        RowsOfItemsAsScored(items, W().AnswerForm->Rows());
     bool any_set = false;
     for (std::size_t r = 0; r < items.size(); ++r) {
         const int item = items[r];

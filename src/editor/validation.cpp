@@ -10,7 +10,6 @@
 #include "base/text_convert.h"
 #include "base/utf8_text.h"
 #include "datafiles/data_export.h"
-#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"
@@ -290,8 +289,6 @@ private:
 }  // namespace
 
 void ValidateEditorData(bool& Error) {
-    // The outputs go on describing the data of the last analysis.
-    KeepAnalysedDataApart();
     DataSet& d = ds();
     // The editor's fields replace the data set from here on, so alternative
     // answers set for the data the editor held before are no longer theirs.

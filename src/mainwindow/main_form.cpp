@@ -209,14 +209,19 @@ void TZelForm::ShowEditorWhilePending() {
     while (ds().editor_pending) W().EditForm->ShowModal();
 }
 
-void TZelForm::btn_gotodataClick() {
-    // The data set changes from here on; the outputs go on describing the
-    // data of the last analysis.
+void TZelForm::BeginEditorCycle() {
+    // The one way into the data editor, where every command that changes the
+    // data set's data lives: the outputs go on describing the data of the
+    // last analysis, from a copy kept apart now.
     KeepAnalysedDataApart();
-    DataSet& d = ds();
     btn_analyze.SetEnabled(false);
     btn_view_examinee.SetEnabled(false);
     Run1.SetEnabled(false);
+}
+
+void TZelForm::btn_gotodataClick() {
+    BeginEditorCycle();
+    DataSet& d = ds();
 
     if (rdo_edit_data.Checked())
         d.editor_mode = 1;
@@ -241,11 +246,8 @@ void TZelForm::btn_gotodataClick() {
 }
 
 void TZelForm::Generate1Click() {
-    KeepAnalysedDataApart();  // as for Go To Data Editor
+    BeginEditorCycle();
     DataSet& d = ds();
-    btn_analyze.SetEnabled(false);
-    btn_view_examinee.SetEnabled(false);
-    Run1.SetEnabled(false);
     d.right_wrong_data = false;
     d.editor_mode = 5;
     Label6.Hide();

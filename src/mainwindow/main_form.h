@@ -169,6 +169,7 @@ private:
     void LayOut();
     void ApplyEdition();
     void WireHandlers();
+    void BeginEditorCycle();
     void ShowEditorWhilePending();
 };
 

@@ -101,14 +101,14 @@ void TZelForm::SaveAltfile1Click() {
     const std::string base = AltBaseName(ExportBaseName(*this));
 
     AltEditorTexts texts;
-    const std::shared_ptr<const DataFileCommon> accepted =
-        HasAnalysedData() ? AcceptedFieldsOfLastAnalysis() : nullptr;
+    const std::shared_ptr<const DataFileCommon> accepted = AcceptedFieldsOfLastAnalysis();
     if (accepted) {
         texts.missing_data = accepted->missing_data;
         texts.answer_key = accepted->answer_key;
         texts.options = accepted->options;
         texts.data_lines = accepted->data_lines;
     } else {
+        // Analysed without an acceptance by the editor kept: its fields.
         const TEditForm& editor = *W().EditForm;
         texts.missing_data = editor.txt_missing_data.Text();
         texts.answer_key = editor.txt_answer_key.Text();
@@ -122,8 +122,7 @@ void TZelForm::SaveAltfile1Click() {
     if (ds().num_alternative_items > 0 && W().AnswerForm != nullptr) {
         std::vector<std::string> lines;
         // The answers the exported data are scored against, a row per item coded A.
-        AppendAltAnswerLines(
-            HasAnalysedData() ? AnalysedAlternativeRows() : AlternativeRowsOfDataSet(), lines);
+        AppendAltAnswerLines(AlternativeRowsOfOutputs(), lines);
         files.AddLines(base + kAltAnswersExtension, lines);
     }
     try {

@@ -32,22 +32,29 @@ GradeReportInputs ReadReportInputs() {
     in.cutoff_texts = ar().grading.cutoff_texts;
     // Listed as the analysis credited the answers: each item coded A with its
     // own, whatever the answer grid holds since.
-    in.alternative_rows =
-        HasAnalysedData() ? AnalysedAlternativeRows() : AlternativeRowsOfDataSet();
+    in.alternative_rows = AlternativeRowsOfOutputs();
     return in;
 }
 
 }  // namespace
 
 void TZelForm::SaveGradeReports1Click() {
-    // The examinees, key, responses and scores of the last analysis.
-    const AnalysedDataInPlace analysed;
-    if (ds().num_examinees > kMaxSavedReports) {
+    // The examinees, key, responses and scores of the last analysis, each
+    // time only while they are read: the name is asked for and the messages
+    // shown with the data set's own data in place.
+    bool too_many = false;
+    {
+        const AnalysedDataInPlace analysed;
+        too_many = ds().num_examinees > kMaxSavedReports;
+        if (!too_many) {
+            CheckOutputCounts();
+            RestoreEntryOrders();
+        }
+    }
+    if (too_many) {
         ui::ShowMessage("Number of Cases must be 500 or less to Save Grade Reports");
         return;
     }
-    CheckOutputCounts();
-    RestoreEntryOrders();
 
     ui::FileDialogOptions options;
     options.title = "Save Grade Reports";
@@ -62,9 +69,12 @@ void TZelForm::SaveGradeReports1Click() {
 
     const DataSet& d = ds();
     ReportLines lines = FilePreambleLines(Banner{d.about_text_1, d.about_text_2, d.about_text_3});
-    // A value that fails to convert ends the command before the file is
-    // touched: an earlier report of that name stays whole.
-    AppendSavedGradeReports(ReadReportInputs(), lines);
+    {
+        // A value that fails to convert ends the command before the file is
+        // touched: an earlier report of that name stays whole.
+        const AnalysedDataInPlace analysed;
+        AppendSavedGradeReports(ReadReportInputs(), lines);
+    }
     WriteTextLines(*chosen, lines);
     grade_report_path = *chosen;
 }
@@ -72,18 +82,22 @@ void TZelForm::SaveGradeReports1Click() {
 void TZelForm::ViewGradeReports1Click() {
     TReportForm* form = W().ReportForm;
     if (form == nullptr) return;
+    bool too_many = false;
     {
         // The examinees, key, responses and scores of the last analysis; the
-        // data set has its own back while the window is shown.
+        // data set has its own back before any message or window is shown.
         const AnalysedDataInPlace analysed;
-        if (ds().num_examinees > kMaxViewedReports) {
-            ui::ShowMessage("Number of Cases must 200 or less to View Grade Reports");
-            return;
+        too_many = ds().num_examinees > kMaxViewedReports;
+        if (!too_many) {
+            CheckOutputCounts();
+            RestoreEntryOrders();
+            form->report_box.Clear();
+            form->report_box.SetLines(ViewedGradeReportLines(ReadReportInputs()));
         }
-        CheckOutputCounts();
-        RestoreEntryOrders();
-        form->report_box.Clear();
-        form->report_box.SetLines(ViewedGradeReportLines(ReadReportInputs()));
+    }
+    if (too_many) {
+        ui::ShowMessage("Number of Cases must 200 or less to View Grade Reports");
+        return;
     }
     form->ShowModal();
 }

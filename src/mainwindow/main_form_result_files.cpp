@@ -67,14 +67,18 @@ void TZelForm::btn_saveresultsClick() {
     // Also the full-results window's Save: nothing while the command is
     // disabled (before an analysis, or after one that failed).
     if (!btn_saveresults.Enabled()) return;
-    // The title, comments and records of the analysis the results are of.
-    const AnalysedDataInPlace analysed_data;
     DataSet& d = ds();
-    CheckOutputCounts();
-    RestoreEntryOrders();
+    {
+        // The records of the analysis back in their base order, also when
+        // the dialog is cancelled.
+        const AnalysedDataInPlace analysed_data;
+        CheckOutputCounts();
+        RestoreEntryOrders();
+    }
     d.save_examinee_file = chk_save_score_file.Checked();
     d.save_item_file = chk_save_item_file.Checked();
 
+    // The name first: the data set keeps its own data while the dialog waits.
     ui::FileDialogOptions options;
     options.title = "Save Results";
     options.filter = "Text files (*.TXT)|*.txt";
@@ -90,32 +94,38 @@ void TZelForm::btn_saveresultsClick() {
     const std::string chosen_path = *chosen;
     const Banner banner = CurrentBanner();
     std::vector<SavedFile> files;
-    files.push_back({"the results file", chosen_path,
-                     fileio::CrLfText(
-                         ResultsFileLines(banner, d.title, W().ResultsForm->results_box.Lines()))});
     const std::string new_exm_path = QuickFileName(txt_score_filename, chosen_path, ".exm");
     const std::string new_itm_path = QuickFileName(txt_item_filename, chosen_path, ".itm");
-    if (d.save_examinee_file) {
-        files.push_back(
-            {"the quick examinee file", new_exm_path,
-             fileio::CrLfText(QuickFileLines(banner, d.title, d.comments, memo_results.Lines(),
-                                             kQuickExamineeClosingRule))});
-    }
-    if (d.save_item_file) {
-        files.push_back(
-            {"the quick item file", new_itm_path,
-             fileio::CrLfText(QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
-                                             kQuickItemClosingRule))});
-    }
-    // The data set saved under the results' name: as the editor last accepted
-    // it, named after the results file and written into the current directory
-    // in the running program's layout, with the validated label length.
     const std::string copy_path = ReplaceExtension(FileNamePart(chosen_path), ".qex");
-    const std::optional<DataFileOfResults> accepted = DataFileOfAcceptedData();
-    const DataFileOfResults copy =
-        accepted ? *accepted
-                 : DataFileOfResults{
-                       EditorDataFileFromWindows(ProgramDataFileLayout(), d.label_length), false};
+    DataFileOfResults copy;
+    {
+        // The title and comments of the analysis the results are of.
+        const AnalysedDataInPlace analysed_data;
+        files.push_back({"the results file", chosen_path,
+                         fileio::CrLfText(ResultsFileLines(banner, d.title,
+                                                           W().ResultsForm->results_box.Lines()))});
+        if (d.save_examinee_file) {
+            files.push_back(
+                {"the quick examinee file", new_exm_path,
+                 fileio::CrLfText(QuickFileLines(banner, d.title, d.comments, memo_results.Lines(),
+                                                 kQuickExamineeClosingRule))});
+        }
+        if (d.save_item_file) {
+            files.push_back(
+                {"the quick item file", new_itm_path,
+                 fileio::CrLfText(QuickFileLines(banner, d.title, d.comments, memo_items.Lines(),
+                                                 kQuickItemClosingRule))});
+        }
+        // The data set saved under the results' name: as the editor last
+        // accepted it, named after the results file and written into the
+        // current directory in the running program's layout, with the
+        // validated label length.
+        const std::optional<DataFileOfResults> accepted = DataFileOfAcceptedData();
+        copy = accepted
+                   ? *accepted
+                   : DataFileOfResults{
+                         EditorDataFileFromWindows(ProgramDataFileLayout(), d.label_length), false};
+    }
     files.push_back({"the copy of the data file", copy_path, copy.file.bytes});
 
     // Two of the files under one name: the one written last would take the

@@ -4,7 +4,6 @@
 #include "analysis/analysis_results.h"
 #include "analysis/record_sorts.h"
 #include "datafiles/right_wrong.h"
-#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/answer_form.h"
@@ -62,8 +61,8 @@ void ClassifySampleOneItems() {
 // Loads a sample into the data set and the editor's fields and accepts it as
 // Close && Analyze does (the editor is not shown).
 static void LoadSample(TZelForm& z, const SampleData& sample) {
-    // Until the sample's own analysis, the outputs describe the last one.
-    KeepAnalysedDataApart();
+    // The sample's own analysis follows at once and replaces the last one;
+    // nothing reads that one's data meanwhile, so no copy of them is kept.
     // A program without alternative answers includes every item of a sample.
     SampleData s = sample;
     if (!CurrentEdition().has_alternative_answers) s.include = std::string(s.include.size(), 'Y');

@@ -463,6 +463,7 @@ TEST_F(WritingCommands, AFileThatCannotBeMadeReplacesNothing) {
     AnalyseQuiz();
     WriteFile(Path("g.rpt"), Old());
     ds().missing_data = "x";  // no number: the individual tables need it
+    MarkDataAnalysed({});     // as if the analysis had left it
     backend.AnswerSave(Path("g.rpt"));
     Run([&] { Main().SaveGradeReports1Click(); });
     ASSERT_EQ(1u, backend.TakeMessages().size());

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -29,13 +30,21 @@ namespace qex::testing_support {
 class RecordingBackend : public ui::HeadlessBackend {
 public:
     std::vector<ui::FileDialogOptions> open_dialogs, save_dialogs;
+    // Runs while a save dialog or a message box waits for the user, as other
+    // commands could run in its event loop.
+    std::function<void()> while_waiting;
     std::optional<std::string> OpenDialog(const ui::FileDialogOptions& o) override {
         open_dialogs.push_back(o);
         return HeadlessBackend::OpenDialog(o);
     }
     std::optional<std::string> SaveDialog(const ui::FileDialogOptions& o) override {
         save_dialogs.push_back(o);
+        if (while_waiting) while_waiting();
         return HeadlessBackend::SaveDialog(o);
+    }
+    void MessageBox(const std::string& text) override {
+        if (while_waiting) while_waiting();
+        HeadlessBackend::MessageBox(text);
     }
     void AnswerOpen(std::optional<std::string> path) {
         answers.push_back({AnswerKind::Open, path});

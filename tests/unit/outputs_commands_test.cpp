@@ -332,7 +332,7 @@ TEST_F(OutputCommands, RightWrongDataFile) {
     // The editor's fields are not read: fields that would not validate, and
     // the data no longer declared right/wrong, change nothing in the file of
     // the analysed data, and no message is shown.
-    KeepAnalysedDataApart();  // as the editor does when it is shown
+    KeepAnalysedDataApart();  // as the way into the editor does
     Editor().DataareRightWrongData1Click();
     Editor().txt_cases.SetText("x");
     Main().txt_zel_name.SetText("bad");
@@ -371,7 +371,7 @@ TEST_F(OutputCommands, CountsNoAnalysisAcceptedAreRefused) {
     AnalyseQuiz();
     // An item count read from a damaged file or typed, then left with Cancel:
     // the outputs describe the analysis and never read it.
-    KeepAnalysedDataApart();  // as the editor does when it is shown
+    KeepAnalysedDataApart();  // as the way into the editor does
     ds().num_items = 150;
     Run([&] { Main().SaveItemFile1Click(); });
     EXPECT_EQ(Lines{}, backend.TakeMessages());
@@ -401,7 +401,7 @@ TEST_F(OutputCommands, CountsNoAnalysisAcceptedAreRefused) {
 // analysis.
 TEST_F(OutputCommands, OutputsLeaveTheDataAcceptedSince) {
     AnalyseQuiz();
-    KeepAnalysedDataApart();  // as the editor does when it is shown
+    KeepAnalysedDataApart();  // as the way into the editor does
     Fill("2", "3", "2", "111", "333", "YYY", {"EE111", "FF000"});
     ASSERT_TRUE(Validate());
     backend.AnswerSave(Path("no such folder/g.rpt"));
@@ -459,6 +459,31 @@ TEST_F(OutputCommands, NoWindowRunsAnOutputWhileItsCommandIsDisabled) {
     EXPECT_TRUE(Dialogs().empty());
     EXPECT_FALSE(W().Graph->Shown());
     EXPECT_EQ(0u, FilesHere());
+}
+
+// The output commands ask for a name and show their messages with the data
+// set's own data in place: the analysed data are put in its place only while
+// they are read, never across a dialog or message box that waits for the user.
+TEST_F(OutputCommands, DialogsAndMessagesWaitWithTheDataSetsOwnData) {
+    AnalyseQuiz();
+    KeepAnalysedDataApart();  // as the way into the editor does
+    Editor().txt_title.SetText("Accepted since");
+    ASSERT_TRUE(Validate());
+    Lines titles;
+    backend.while_waiting = [&] { titles.push_back(ds().title); };
+    backend.AnswerSave(Path("r.txt"));
+    Run([&] { Main().btn_saveresultsClick(); });
+    backend.AnswerSave(Path("g.rpt"));
+    Run([&] { Main().SaveGradeReports1Click(); });
+    // The copy beside results named x.qex would be that file: refused.
+    backend.AnswerSave(Path("x.qex"));
+    Run([&] { Main().btn_saveresultsClick(); });
+    ASSERT_EQ(1u, backend.TakeMessages().size());
+    EXPECT_EQ(Lines(4, "Accepted since"), titles);
+    // The files describe the analysis.
+    EXPECT_NE(std::string::npos, ReadFile(Path("r.txt")).find("\f\r\nQuiz\r\n"));
+    EXPECT_EQ(0u, ReadFile(Path("g.rpt")).find("For best results,"));
+    EXPECT_NE(std::string::npos, ReadFile(Path("g.rpt")).find("\r\nQuiz\r\n"));
 }
 
 class OutputCommands330 : public OutputCommands {

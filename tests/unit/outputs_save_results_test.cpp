@@ -11,6 +11,7 @@
 
 #include "datafiles/output_files.h"
 #include "datafiles/qex_file.h"
+#include "dataset/analysed_data.h"
 #include "editor/edit_form_files.h"
 #include "editor/grade_form.h"
 #include "import_export_support.h"
@@ -202,6 +203,7 @@ TEST_F(SaveResults, TheCopyHoldsTheDataLastAccepted) {
     WriteEditorDataFile(Path("analysed.qex"), ds().label_length);
     const std::string analysed = ReadFile(Path("analysed.qex"));
     ASSERT_NE(std::string::npos, analysed.find("\r\nAnswer Key    = 123\r\n"));
+    KeepAnalysedDataApart();  // as the way into the editor does
 
     Editor().txt_answer_key.SetText("323");
     Editor().MemoData.SetLines({"AA123", "BB120", "CC200", "DD103", "EE333"});
