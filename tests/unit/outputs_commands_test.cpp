@@ -193,6 +193,7 @@ TEST_F(OutputCommands, QuickFilesGoBesideTheResultsAndReplaceOldOnes) {
 TEST_F(OutputCommands, CancelledSaveWritesNothingButLeavesTheBaseOrders) {
     AnalyseQuiz();
     Main().txt_results_name.SetText("kept");
+    KeepAnalysedDataApart();  // as the way into the editor does
     {
         // The records of the analysis, which the outputs read, out of order.
         const AnalysedDataInPlace analysed;
@@ -484,6 +485,31 @@ TEST_F(OutputCommands, DialogsAndMessagesWaitWithTheDataSetsOwnData) {
     EXPECT_NE(std::string::npos, ReadFile(Path("r.txt")).find("\f\r\nQuiz\r\n"));
     EXPECT_EQ(0u, ReadFile(Path("g.rpt")).find("For best results,"));
     EXPECT_NE(std::string::npos, ReadFile(Path("g.rpt")).find("\r\nQuiz\r\n"));
+}
+
+// The limits of the grade reports are those of the analysed class, whatever
+// the editor accepted since.
+TEST_F(OutputCommands, GradeReportLimitsOfTheAnalysedClass) {
+    auto accept_one_more = [&](int n) {
+        KeepAnalysedDataApart();  // as the way into the editor does
+        Lines data;
+        for (int e = 1; e <= n + 1; ++e) data.push_back("P" + std::to_string(1000 + e) + "110");
+        Fill(std::to_string(n + 1), "3", "5", "111", "222", "", data);
+        ASSERT_TRUE(Validate());
+    };
+    AnalyseClass(500);
+    accept_one_more(500);
+    backend.AnswerSave(Path("grades"));
+    Run([&] { Main().SaveGradeReports1Click(); });
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_TRUE(fs::exists(Path("grades.rpt")));
+
+    AnalyseClass(200);
+    accept_one_more(200);
+    backend.modal_driver = [&](ui::Form&) { W().ReportForm->BitBtn1.Click(); };
+    Run([&] { Main().ViewGradeReports1Click(); });
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_EQ("Instructor List of Scores and Wrong Answers", W().ReportForm->report_box.Lines()[2]);
 }
 
 class OutputCommands330 : public OutputCommands {
