@@ -48,6 +48,7 @@ bool HeapMarkedForLargePages() {
     return false;
 }
 
+#if QEX_GNU_HEAP
 // Whether the kernel gives large pages to memory that asks for them: its
 // setting reads "[always]" or "[madvise]", not "[never]", and is missing
 // where the kernel has no such pages.
@@ -58,6 +59,7 @@ bool KernelOffersLargePages() {
     return text.find("[always]") != std::string::npos ||
            text.find("[madvise]") != std::string::npos;
 }
+#endif
 
 long PageFaults() {
     rusage usage{};
