@@ -32,6 +32,7 @@
 #include "base/number_format.h"
 #include "base/text_convert.h"
 #include "datafiles/text_import.h"
+#include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "dataset/edition.h"
 #include "editor/edit_form.h"
@@ -327,6 +328,9 @@ protected:
             backend_.checked_messages = 0;
             backend_.script_failure.clear();
             showings_ = 0;
+            // The commands run in the data editor, whose way in keeps the data
+            // of an earlier analysis apart for the outputs.
+            KeepAnalysedDataApart();
             if (reader.prepare) {
                 try {
                     reader.prepare(file, rng);
