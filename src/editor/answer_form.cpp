@@ -88,6 +88,8 @@ void TAnswerForm::btn_okClick() {
         for (int c = 2; c < kGridColumns; ++c) {
             const std::string t = StringGrid1.Cell(c, r);
             if (!t.empty() && !TryStrToInt(t)) {
+                // The dialog comes back on the first cell a message named.
+                if (!d.alt_dialog_pending) StringGrid1.FocusCell(c, r);
                 d.alt_dialog_pending = true;
                 ui::ShowMessage(
                     "One of your alternative correct answers is not an integer -- check item #" +
@@ -98,6 +100,7 @@ void TAnswerForm::btn_okClick() {
             const int v = StrToInt(t);
             const int options = StrToInt(StringGrid1.Cell(1, r));
             if (v > options || v < 1) {
+                StringGrid1.FocusCell(c, r);
                 d.alt_dialog_pending = true;
                 ui::ShowMessage(
                     "One of your alternative correct answers is not a value between 1 and the "

@@ -511,12 +511,15 @@ void TTableForm::CloseSave1Click() {
             } else if (const auto v = TryStrToInt(area_text)) {
                 ic.content_area = *v;
             } else {
+                // The window comes back on the first cell a message named.
+                if (!error) grid.FocusCell(col, 1);
                 ui::ShowMessage("One of your Content Areas is not an integer -- check item #" +
                                 std::to_string(i));
                 d.table_pending = true;
                 error = true;
             }
             if (!error && ic.content_area > d.num_content_areas) {
+                grid.FocusCell(col, 1);
                 ui::ShowMessage("One of your Content Areas is out of range -- check item #" +
                                 std::to_string(i));
                 d.table_pending = true;
@@ -529,6 +532,7 @@ void TTableForm::CloseSave1Click() {
                 if (const auto v = TryStrToInt(level_text)) {
                     ic.cognitive_level = *v;
                 } else {
+                    grid.FocusCell(col, 2);
                     ui::ShowMessage(
                         "One of your Cognitive Levels is not an integer -- check item #" +
                         std::to_string(i));
@@ -537,6 +541,7 @@ void TTableForm::CloseSave1Click() {
                 }
             }
             if (!error && ic.cognitive_level > d.num_cognitive_levels) {
+                grid.FocusCell(col, 2);
                 ui::ShowMessage("One of your Cognitive Levels is out of range -- check item #" +
                                 std::to_string(i));
                 d.table_pending = true;

@@ -147,6 +147,9 @@ void TZelForm::btn_analyzeClick() {
         btn_analyze.SetEnabled(true);
         btn_analyze.SetCaption("Analyze (F9)");
         analysis_failed = true;
+        // The keyboard stays on the command, to run it again once the fault
+        // is corrected, not on a box whose text a key would replace.
+        SetFocus(btn_analyze);
         throw;
     }
     analysis_failed = false;

@@ -40,7 +40,12 @@ Form* Application::ActiveForm() const {
 
 void Application::RunModal(Form& f) {
     if (f.Shown()) throw std::runtime_error("Cannot make a visible window modal");
-    f.BeginShowing(true);
+    // Shown again by the command that showed it: the window comes back after
+    // a message, with the user's input, not opened anew.
+    const unsigned long command = commands_.empty() ? 0 : commands_.back();
+    const bool again = command != 0 && f.ShownBy() == command;
+    f.SetShownBy(command);
+    f.BeginShowing(true, again);
     modal_stack_.push_back(&f);
     GetBackend().ShowModalWindow(f);
     if (f.OnActivate) Dispatch(f.OnActivate);
@@ -56,6 +61,7 @@ void Application::ShowModeless(Form& f) {
         GetBackend().ShowModeless(f);  // brings it to the front
         return;
     }
+    f.SetShownBy(0);
     f.BeginShowing(false);
     GetBackend().ShowModeless(f);
     if (f.OnActivate) Dispatch(f.OnActivate);
@@ -74,6 +80,11 @@ void Application::CloseForm(Form& f) {
 }
 
 void Application::Dispatch(const std::function<void()>& command) {
+    commands_.push_back(++commands_begun_);
+    struct Ended {
+        std::vector<unsigned long>& commands;
+        ~Ended() { commands.pop_back(); }
+    } ended{commands_};
     try {
         command();
     } catch (const std::exception& e) {

@@ -73,6 +73,8 @@ public:
     void CloseForm(Form& f);
 
     // Runs one user command: an exception ends it and shows the error box.
+    // A window that a command shows again before it ends comes back with
+    // the keyboard where the user left it (the dialog protocol).
     void Dispatch(const std::function<void()>& command);
 
     // Presses a shortcut on the active window: a menu shortcut whose item and
@@ -99,6 +101,9 @@ private:
     Backend* backend_ = nullptr;
     std::vector<Form*> forms_;
     std::vector<Form*> modal_stack_;
+    // The commands running now, one inside the other, by a number of each.
+    std::vector<unsigned long> commands_;
+    unsigned long commands_begun_ = 0;
 };
 
 inline Application& App() {

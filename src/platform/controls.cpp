@@ -469,6 +469,22 @@ void StringGrid::Resize() {
     }
 }
 
+void StringGrid::SetCurrentCell(ui::Cell cell) {
+    if (current_ == cell) return;
+    current_ = cell;
+    Notify();
+}
+
+void StringGrid::FocusCell(int col, int row) {
+    // Only a cell the user may edit becomes current: a fixed cell or one
+    // beyond the shown size gives way to the nearest such cell.
+    if (fixed_cols < cols_ && fixed_rows < rows_) {
+        SetCurrentCell({std::clamp(col, std::max(fixed_cols, 0), cols_ - 1),
+                        std::clamp(row, std::max(fixed_rows, 0), rows_ - 1)});
+    }
+    Owner().SetFocus(*this);
+}
+
 std::string StringGrid::Cell(int col, int row) const {
     if (col < 0 || row < 0) return {};
     if (!keeps_outside_cells && (col >= cols_ || row >= rows_)) return {};

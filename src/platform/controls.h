@@ -271,6 +271,13 @@ private:
     bool checked_ = false;
 };
 
+// A cell of a grid, {col, row}, counted from 0; {-1, -1} is none.
+struct Cell {
+    int col = -1;
+    int row = -1;
+    bool operator==(const Cell&) const = default;
+};
+
 class StringGrid : public Control {
 public:
     StringGrid(Form& f, std::string name, Control* parent = nullptr);
@@ -292,8 +299,20 @@ public:
     // the size.
     bool keeps_outside_cells = false;
 
+    // The cell the keyboard works on in the grid, where the user left it or
+    // the program put it; none before the grid is first shown.
+    ui::Cell CurrentCell() const { return current_; }
+    void SetCurrentCell(ui::Cell cell);
+    // A message names the cell: it becomes current (a fixed cell gives way to
+    // the nearest editable one) and the grid takes the keyboard of its
+    // window, as an edit named by a message does.
+    void FocusCell(int col, int row);
+    // Where the user moved, as a front end reports it: no notice goes back.
+    void NoteCurrentCell(ui::Cell cell) { current_ = cell; }
+
 private:
     void Resize();
+    ui::Cell current_;
     int cols_ = 5;
     int rows_ = 5;
     std::vector<std::vector<std::string>> cells_;

@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/tab_order.h"
 
 namespace qex::ui {
 
@@ -56,6 +57,7 @@ void Form::Close() {
 void Form::SetFocus(Control& c) {
     if (!c.Usable()) return;
     focus_requested_ = true;
+    returns_to_user_ = false;
     // Told even when the control has the focus already: a front end may
     // not have reported every move of the user's.
     focused_ = &c;
@@ -71,10 +73,23 @@ void Form::Notify() {
     if (observer_ != nullptr) observer_->FormChanged(*this);
 }
 
-void Form::BeginShowing(bool modal) {
+void Form::BeginShowing(bool modal, bool again) {
     shown_ = true;
     modal_ = modal;
     closing_ = false;
+    const bool usable = focused_ != nullptr && focused_->Usable();
+    const bool requested = focus_requested_ && usable;
+    returns_to_user_ = again && usable && !requested;
+    if (!requested && !returns_to_user_) focused_ = StartControl(*this);
+    focus_requested_ = false;
+    if (again) return;
+    // Opened anew: every grid starts on its first editable cell, but for one
+    // whose cell the program named.
+    for (Control* c : controls_) {
+        if (c->GetKind() != Kind::StringGrid || (requested && c == focused_)) continue;
+        auto* g = static_cast<StringGrid*>(c);
+        g->SetCurrentCell(FirstEditableCell(*g));
+    }
 }
 
 void Form::EndShowing() {

@@ -69,9 +69,12 @@ public:
     // or a showing started there): no request of the program's.
     void NoteFocus(Control& c);
     // The program has moved the focus since the front end last took note of
-    // it: the next showing starts there, not where the user left it.
+    // it: the next showing starts there.
     bool FocusRequested() const { return focus_requested_; }
     void TakeFocusRequest() { focus_requested_ = false; }
+    // This showing gives the keyboard back where the user left it (see
+    // BeginShowing): a box keeps its caret and selection as they were.
+    bool ReturnsToUser() const { return returns_to_user_; }
 
     // The control each showing starts on, when the program asks for no other;
     // unset: the window's first box a user types into (see platform/tab_order.h).
@@ -87,8 +90,18 @@ public:
     FormObserver* Observer() const { return observer_; }
     void Notify();
 
-    // Used by the application while it runs a showing.
-    void BeginShowing(bool modal);
+    // Used by the application while it runs a showing. Where the keyboard
+    // starts: where the program moved the focus (a field a message named);
+    // else, for a window that comes back (`again`: shown again by the
+    // command that showed it, as a dialog with an error is), the control
+    // the user left, a grid on the cell left; else the window's start
+    // control, every grid on its first editable cell. Never the button that
+    // closed the last showing of a window opened anew.
+    void BeginShowing(bool modal, bool again = false);
+    // The command that began the last showing (0: none), to tell a window
+    // that comes back from one opened anew.
+    unsigned long ShownBy() const { return shown_by_; }
+    void SetShownBy(unsigned long command) { shown_by_ = command; }
     void MarkClosing() { closing_ = true; }
     void EndShowing();
 
@@ -98,6 +111,8 @@ private:
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
     bool focus_requested_ = false;
+    bool returns_to_user_ = false;
+    unsigned long shown_by_ = 0;
     bool shown_ = false;
     bool modal_ = false;
     bool closing_ = false;

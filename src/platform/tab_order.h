@@ -39,11 +39,6 @@ Control* StartControl(const Form& f);
 
 // The first and last cells of a grid a user may edit, as {col, row}; {-1, -1}
 // when every cell is fixed.
-struct Cell {
-    int col = -1;
-    int row = -1;
-    bool operator==(const Cell&) const = default;
-};
 Cell FirstEditableCell(const StringGrid& g);
 Cell LastEditableCell(const StringGrid& g);
 

@@ -232,6 +232,8 @@ private:
         auto& e = As<ui::Edit>(index, FindControl(index, name), Kind::Edit);
         RequireReachable(index, e);
         if (e.read_only) Fail(index, name + " is read-only");
+        // Typing happens where the keyboard is: the box takes it first.
+        e.Owner().NoteFocus(e);
         ui::App().Dispatch([&] { e.SetText(text); });
     }
 
@@ -240,6 +242,8 @@ private:
         auto& g = As<ui::StringGrid>(index, FindControl(index, name), Kind::StringGrid);
         RequireReachable(index, g);
         const int col = ToInt(index, col_text), row = ToInt(index, row_text);
+        g.Owner().NoteFocus(g);
+        g.NoteCurrentCell({col, row});
         ui::App().Dispatch([&] {
             g.SetCell(col, row, text);
             if (g.OnCellEdited) g.OnCellEdited();
@@ -286,6 +290,7 @@ private:
             }
             if (!ended) Fail(index, "lines without .end", 2);
             RequireReachable(index, m);
+            m.Owner().NoteFocus(m);
             app.Dispatch([&] { m.SetLines(block); });
         } else if (cmd == "lines-from") {
             std::string name, path;
@@ -295,6 +300,7 @@ private:
             bool ok = false;
             const std::string content = ReadFile(Resolve(path), ok);
             if (!ok) Fail(index, "cannot read " + path);
+            m.Owner().NoteFocus(m);
             app.Dispatch([&] { m.SetText(content); });
         } else if (cmd == "cell") {
             std::string name, a, b, text, tail;
@@ -305,6 +311,11 @@ private:
         } else if (cmd == "click") {
             Control& c = FindControl(index, rest);
             RequireReachable(index, c);
+            // A click gives the control the keyboard before its command runs.
+            if (c.GetKind() == Kind::Button || c.GetKind() == Kind::RadioButton ||
+                c.GetKind() == Kind::CheckBox) {
+                c.Owner().NoteFocus(c);
+            }
             switch (c.GetKind()) {
                 case Kind::Button:
                     app.Dispatch([&] { static_cast<ui::Button&>(c).Click(); });
@@ -477,6 +488,15 @@ private:
             text = Unquote(text);
             const std::string got = g.Cell(ToInt(index, a), ToInt(index, b));
             Expect(index, got == text, "\"" + text + "\"", "\"" + got + "\"");
+        } else if (what == "current-cell") {
+            std::string name, a, b, tail;
+            Split(args, name, tail);
+            Split(tail, a, b);
+            auto& g = As<ui::StringGrid>(index, FindControl(index, name), Kind::StringGrid);
+            const ui::Cell want{ToInt(index, a), ToInt(index, b)};
+            const ui::Cell got = g.CurrentCell();
+            Expect(index, got == want, "current cell " + a + " " + b,
+                   "current cell " + std::to_string(got.col) + " " + std::to_string(got.row));
         } else if (what == "enabled" || what == "disabled") {
             Control& c = FindControl(index, args);
             Expect(index, c.Enabled() == (what == "enabled"), what,

@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QTimer>
-#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +25,7 @@
 namespace qex {
 namespace {
 
+using qt_test::Activate;
 using qt_test::Press;
 using qt_test::Program;
 using qt_test::Soon;
@@ -35,28 +33,6 @@ using qt_test::Soon;
 std::string Focused(FormView& v) {
     ui::Control* c = v.ControlOf(v.focusWidget());
     return c == nullptr ? "(none)" : c->Name();
-}
-
-// Keys go to the window a person works in: wait until it is the active one.
-void Activate(QWidget& w) {
-    // The offscreen platform keeps a hidden window as its active one, and so
-    // does not activate it again when it is shown again: another window in
-    // between, as a window manager would have, puts that right.
-    if (QApplication::activeWindow() != &w) {
-        QWidget other;
-        other.show();
-        other.windowHandle()->requestActivate();
-        QApplication::processEvents();
-        other.hide();
-        w.activateWindow();
-    }
-    QElapsedTimer waited;
-    waited.start();
-    while (QApplication::activeWindow() != &w && waited.elapsed() < 3000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    EXPECT_EQ(QApplication::activeWindow(), &w);
 }
 
 // Shows `f` modally, runs `step` in it and closes it (if the step did not).

@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -52,6 +55,28 @@ inline void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoM
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(target, &release);
+}
+
+// Keys go to the window a person works in: wait until it is the active one.
+inline void Activate(QWidget& w) {
+    // The offscreen platform keeps a hidden window as its active one, and so
+    // does not activate it again when it is shown again: another window in
+    // between, as a window manager would have, puts that right.
+    if (QApplication::activeWindow() != &w) {
+        QWidget other;
+        other.show();
+        other.windowHandle()->requestActivate();
+        QApplication::processEvents();
+        other.hide();
+        w.activateWindow();
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != &w && waited.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    EXPECT_EQ(QApplication::activeWindow(), &w);
 }
 
 // The program's windows for one test; gone again at its end.

@@ -394,6 +394,13 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
             w->setEditTriggers(QAbstractItemView::DoubleClicked |
                                QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
+            // The model knows the cell the user is on, for a showing that
+            // comes back to it.
+            QObject::connect(w, &QTableWidget::currentCellChanged, this,
+                             [this, &g](int row, int col) {
+                                 if (syncing_ || detached_ || !live) return;
+                                 g.NoteCurrentCell({col, row});
+                             });
             QObject::connect(w, &QTableWidget::itemChanged, this,
                              [this, &g](QTableWidgetItem* item) {
                                  if (syncing_) return;
@@ -591,6 +598,7 @@ void FormView::SyncContent(ui::Control& c) {
                     if (item->text() != text) item->setText(text);
                 }
             }
+            ShowCurrentCell(g);
             break;
         }
         case ui::Kind::Panel:
@@ -823,7 +831,10 @@ void FormView::ApplyModelFocus() {
 }
 
 void FormView::Opening() {
-    opening_ = true;
+    // A window that comes back to the control the user left keeps that
+    // box's caret and selection as they were.
+    opening_ = !form_.ReturnsToUser();
+    if (!opening_) return;
     if (auto* le = qobject_cast<QLineEdit*>(focusWidget())) le->selectAll();
 }
 
@@ -865,7 +876,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
 
 void FormView::FocusMovedTo(QWidget* w) {
     opening_ = false;
-    if (!live || detached_ || syncing_) return;
+    // A hidden window is no user's: Qt may pass its keyboard on by itself (on
+    // an activation that comes late), which is not where the user left it.
+    if (!live || detached_ || syncing_ || !isVisible()) return;
     ui::Control* c = ControlOf(w);
     if (c == nullptr || c == form_.FocusedControl()) return;
     form_.NoteFocus(*c);
@@ -875,31 +888,34 @@ void FormView::PrepareShowing() {
     if (detached_) return;
     Flush();
     ApplyTabOrder();
+    // The grids on their current cells and the keyboard where the window
+    // layer starts the showing (Form::BeginShowing): the start of a window
+    // opened anew, or where the user or a message left it in one that comes
+    // back.
     for (ui::Control* c : form_.Controls()) {
-        if (c->GetKind() != ui::Kind::StringGrid) continue;
-        if (auto* grid = dynamic_cast<GridWidget*>(WidgetOf(*c))) {
-            const bool was = syncing_;
-            syncing_ = true;
-            grid->GoTo(ui::FirstEditableCell(static_cast<ui::StringGrid&>(*c)));
-            syncing_ = was;
-        }
-    }
-    // Where the program moved the focus (a field a message named, the start
-    // of the editor), else where the window starts: never where the last
-    // showing left it, which is mostly the button that closed it.
-    ui::Control* start = form_.FocusedControl();
-    if (!form_.FocusRequested() || start == nullptr || !start->Usable()) {
-        start = ui::StartControl(form_);
+        if (c->GetKind() == ui::Kind::StringGrid) ShowCurrentCell(static_cast<ui::StringGrid&>(*c));
     }
     form_.TakeFocusRequest();
-    if (start == nullptr) return;
-    form_.NoteFocus(*start);
+    ui::Control* start = form_.FocusedControl();
+    if (start == nullptr || !start->Usable()) return;
     if (QWidget* w = WidgetOf(*start); w != nullptr && focusWidget() != w) {
         const bool was = syncing_;
         syncing_ = true;
         w->setFocus(Qt::OtherFocusReason);
         syncing_ = was;
     }
+}
+
+void FormView::ShowCurrentCell(ui::StringGrid& g) {
+    auto* grid = dynamic_cast<GridWidget*>(WidgetOf(g));
+    const ui::Cell cell = g.CurrentCell();
+    if (grid == nullptr || cell.col < 0 || cell.row < 0) return;
+    if (grid->currentRow() == cell.row && grid->currentColumn() == cell.col) return;
+    // The view scrolls it into sight, at once or when it is shown.
+    const bool was = syncing_;
+    syncing_ = true;
+    grid->GoTo(cell);
+    syncing_ = was;
 }
 
 void FormView::ApplyTabOrder() {

@@ -42,8 +42,9 @@ public:
     // Gives the keyboard focus to the model's focused control.
     void ApplyModelFocus();
     // Before each showing: the Tab order of the window as laid out, every grid
-    // on its first cell a user may edit, and the focus where the program asked
-    // for it or on the control the window starts on (not where it was left).
+    // on its current cell and the focus where the window layer starts the
+    // showing (the program's request, the control the user left in a window
+    // that comes back, else the window's start).
     void PrepareShowing();
     // Tab goes through the controls in the order of the window's layout, and
     // enters each radio group at one button only.
@@ -85,6 +86,8 @@ private:
     QFont FontOf(const ui::Control& c, const QWidget& w) const;
     // Places the rulers that count the columns of `counted`.
     void PlaceRulers(const ui::Control& counted);
+    // The grid's widget on the model's current cell.
+    void ShowCurrentCell(ui::StringGrid& g);
     void Act(ui::Control& c, const std::function<void()>& command);
     // Which controls the Tab key stops at: not a read-only edit, and of a
     // radio group only the button it is entered by.

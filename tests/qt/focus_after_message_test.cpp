@@ -1,0 +1,533 @@
+// Where the next key lands after a message, in the real windows of the three
+// programs: the message is answered with Enter and a key is typed, as a person
+// would. A window that comes back after a message is where the user left it,
+// or on the field or cell the message named; never on a box whose selected
+// text the key would replace.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dataset/data_set.h"
+#include "dataset/edition.h"
+#include "platform/application.h"
+#include "platform/qt/form_view.h"
+#include "platform/qt/qt_text.h"
+#include "qt_test_support.h"
+
+namespace qex {
+namespace {
+
+using qt_test::Activate;
+using qt_test::Press;
+using qt_test::Program;
+
+const std::vector<std::pair<EditionId, const char*>> kEditions = {
+    {EditionId::QEX, "QEX"}, {EditionId::QEX425, "QEX425"}, {EditionId::QEX330, "QEX330"}};
+
+// Runs `step` once `ready` holds, looking again every few milliseconds (a new
+// timer each time, so that it also fires inside the loops a step opens).
+void When(QObject& scope, std::function<bool()> ready, std::function<void()> step) {
+    QTimer::singleShot(5, &scope, [&scope, ready = std::move(ready), step = std::move(step)] {
+        if (ready()) {
+            step();
+        } else {
+            When(scope, ready, step);
+        }
+    });
+}
+
+// What a failing test leaves open is closed after a while, and again and again
+// (a window with an error comes back): `cleanup` clears the pending flags and
+// closes the windows.
+void GiveUpLater(QObject& scope, std::function<void()> cleanup) {
+    auto* timer = new QTimer(&scope);
+    timer->setInterval(100);
+    QObject::connect(timer, &QTimer::timeout, timer, [cleanup = std::move(cleanup)] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (qobject_cast<QMessageBox*>(w) != nullptr) w->close();
+        }
+        cleanup();
+    });
+    QTimer::singleShot(20000, timer, [timer] { timer->start(); });
+}
+
+void WaitUntilActive(QWidget& w) {
+    QElapsedTimer waited;
+    waited.start();
+    while (QApplication::activeWindow() != &w && waited.elapsed() < 3000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_EQ(QApplication::activeWindow(), &w);
+}
+
+// Counts the showings of a window: its activation handler runs once each.
+struct Showings {
+    explicit Showings(ui::Form& f) : form(f), before(f.OnActivate) {
+        f.OnActivate = [this] {
+            ++count;
+            if (before) before();
+        };
+    }
+    ~Showings() { form.OnActivate = before; }
+    Showings(const Showings&) = delete;
+    Showings& operator=(const Showings&) = delete;
+    ui::Form& form;
+    ui::Handler before;
+    int count = 0;
+};
+
+// The window is up, in front of the others, in its `n`th showing.
+std::function<bool()> Up(Showings& s, int n) {
+    return [&s, n] {
+        return s.count == n && s.form.Shown() &&
+               QApplication::activeModalWidget() == static_cast<QWidget*>(&ViewOf(s.form));
+    };
+}
+
+QMessageBox* Message() {
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// Answers the message box in front with Enter, keeping its text.
+void AnswerWithEnter(std::string& text) {
+    QMessageBox* box = Message();
+    ASSERT_NE(box, nullptr);
+    text = FromQ(box->text());
+    Press(box, Qt::Key_Return, Qt::NoModifier, "\r");
+}
+
+void Type(QWidget* window, const std::string& text) {
+    for (const char ch : text) {
+        Press(window, QChar(ch).toUpper().unicode(), Qt::NoModifier, QString(QChar(ch)));
+    }
+}
+
+// Enter, and whatever it leads to: a cell being edited keeps its text only
+// once the key is done.
+void Enter(QWidget* window) {
+    Press(window, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::processEvents();
+}
+
+// A click with the mouse, which also gives the widget the keyboard (as the
+// window system's press does; one sent by a test does not).
+void ClickAt(QWidget* w, QPoint at) {
+    QWidget* taker = w;
+    while (taker != nullptr && !(taker->focusPolicy() & Qt::ClickFocus)) {
+        taker = taker->parentWidget();
+    }
+    if (taker != nullptr) taker->setFocus(Qt::MouseFocusReason);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void Click(QWidget* w) {
+    ClickAt(w, w->rect().center());
+}
+
+void ClickCell(QTableWidget* t, int col, int row) {
+    const QRect cell = t->visualRect(t->model()->index(row, col));
+    ClickAt(t->viewport(), cell.center());
+}
+
+std::string Focused(FormView& v) {
+    ui::Control* c = v.ControlOf(v.focusWidget());
+    return c == nullptr ? "(none)" : c->Name();
+}
+
+QWidget* WidgetOf(ui::Form& f, const std::string& name) {
+    return ViewOf(f).WidgetOf(*f.Find(name));
+}
+
+std::string EditText(ui::Form& f, const std::string& name) {
+    return static_cast<ui::Edit*>(f.Find(name))->Text();
+}
+
+// Some box of the window shows a selected text that a key would replace.
+bool AnyBoxSelected(ui::Form& f) {
+    for (ui::Control* c : f.Controls()) {
+        auto* le = qobject_cast<QLineEdit*>(ViewOf(f).WidgetOf(*c));
+        if (le != nullptr && le->hasFocus() && le->hasSelectedText()) return true;
+    }
+    return false;
+}
+
+// Runs a command of the program as a click or menu choice would: the windows
+// it shows modally come and go inside it.
+void RunCommand(ui::Control& c) {
+    ui::App().Dispatch([&c] {
+        if (c.GetKind() == ui::Kind::MenuItem) {
+            static_cast<ui::MenuItem&>(c).Click();
+        } else {
+            static_cast<ui::Button&>(c).Click();
+        }
+    });
+}
+
+// Sample Data Set #1 in the editor; a digit of the first data line becomes
+// "x", the editor is closed with Close & Analyze (its button, or its menu from
+// the data window or from the title with the caret at its end), the message
+// answered with Enter and Q typed. Q never replaces the title: it goes where
+// the user left the keyboard, a box keeping its caret.
+TEST(FocusAfterMessage, ADataLineErrorGivesTheKeysBackWhereTheUserLeftThem) {
+    enum class Route { Button, MenuFromData, MenuFromTitle };
+    for (const auto& [id, edition] : kEditions) {
+        for (const Route route : {Route::Button, Route::MenuFromData, Route::MenuFromTitle}) {
+            SCOPED_TRACE(std::string(edition) + " route " +
+                         std::to_string(static_cast<int>(route)));
+            Program program(id);
+            program.Click(program.main, "SampleDataSet11");
+            ui::Form& editor = program.Find("TEditForm");
+            const std::string title = EditText(editor, "txt_title");
+            Showings showings(editor);
+            QObject scope;
+            std::string message, focused, line;
+            bool selected = true;
+            int caret = -1;
+            When(scope, Up(showings, 1), [&] {
+                FormView& v = ViewOf(editor);
+                Activate(v);
+                auto* memo = qobject_cast<QPlainTextEdit*>(WidgetOf(editor, "MemoData"));
+                memo->setFocus(Qt::MouseFocusReason);
+                // The first response digit of line 1, after the 20 characters
+                // of its label, typed over.
+                QTextCursor cur = memo->textCursor();
+                cur.setPosition(20);
+                cur.setPosition(21, QTextCursor::KeepAnchor);
+                memo->setTextCursor(cur);
+                Type(&v, "x");
+                When(
+                    scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
+                When(scope, Up(showings, 2), [&, memo] {
+                    FormView& again = ViewOf(editor);
+                    Activate(again);
+                    focused = Focused(again);
+                    selected = AnyBoxSelected(editor);
+                    Type(&again, "Q");
+                    QTextCursor at = memo->textCursor();
+                    caret = at.position();
+                    line = FromQ(memo->document()->firstBlock().text());
+                    ds().editor_pending = false;
+                    editor.Close();
+                });
+                switch (route) {
+                    case Route::Button:
+                        Click(WidgetOf(editor, "btn_done"));
+                        break;
+                    case Route::MenuFromTitle: {
+                        auto* box = qobject_cast<QLineEdit*>(WidgetOf(editor, "txt_title"));
+                        ClickAt(box, QPoint(box->width() - 4, box->height() / 2));
+                        ViewOf(editor).ActionOf(*editor.Find("CloseOK1"))->trigger();
+                        break;
+                    }
+                    case Route::MenuFromData:
+                        ViewOf(editor).ActionOf(*editor.Find("CloseOK1"))->trigger();
+                        break;
+                }
+            });
+            GiveUpLater(scope, [&] {
+                ds().editor_pending = false;
+                editor.Close();
+            });
+            RunCommand(*program.main.Find("btn_gotodata"));
+            EXPECT_EQ(message,
+                      "All Data values should be single digit integers. Check Case #1 "
+                      "(and maybe others)");
+            EXPECT_EQ(showings.count, 2);
+            EXPECT_FALSE(selected);
+            switch (route) {
+                case Route::Button:
+                    EXPECT_EQ(focused, "btn_done");
+                    EXPECT_EQ(EditText(editor, "txt_title"), title);
+                    EXPECT_EQ(line.substr(20, 2), "x4");
+                    break;
+                case Route::MenuFromData:
+                    // Still in the data window, the Q typed after the x.
+                    EXPECT_EQ(focused, "MemoData");
+                    EXPECT_EQ(EditText(editor, "txt_title"), title);
+                    EXPECT_EQ(line.substr(20, 3), "xQ4");
+                    EXPECT_EQ(caret, 22);
+                    break;
+                case Route::MenuFromTitle:
+                    EXPECT_EQ(focused, "txt_title");
+                    EXPECT_EQ(EditText(editor, "txt_title"), title + "Q");
+                    EXPECT_EQ(line.substr(20, 2), "x4");
+                    break;
+            }
+        }
+    }
+}
+
+// Alternative Answers after Sample #1 (items 1 and 16 coded A, item 16 with
+// two options): item 16's second answer 5, Enter, Enter for OK; the message
+// names item #16; Enter; 2 lands in item 16's cell, not in item 1's.
+TEST(FocusAfterMessage, TheAnswerGridComesBackOnTheCellItsMessageNamed) {
+    for (const auto& [id, edition] : kEditions) {
+        SCOPED_TRACE(edition);
+        Program program(id);
+        ui::Form* answers = ui::App().FindForm("TAnswerForm");
+        if (answers == nullptr) continue;  // a program without alternative answers
+        program.Click(program.main, "SampleDataSet11");
+        ui::Form& editor = program.Find("TEditForm");
+        auto& grid = static_cast<ui::StringGrid&>(*answers->Find("StringGrid1"));
+        std::string item_1_answer = "?";
+        Showings editor_showings(editor);
+        Showings showings(*answers);
+        QObject scope;
+        std::string message, focused;
+        int current_col = -1, current_row = -1, selected_cells = -1;
+        When(scope, Up(editor_showings, 1), [&] {
+            When(scope, Up(showings, 1), [&] {
+                FormView& v = ViewOf(*answers);
+                Activate(v);
+                EXPECT_EQ(grid.Cell(0, 1), "16");
+                item_1_answer = grid.Cell(3, 0);
+                Press(&v, Qt::Key_Down);
+                Type(&v, "5");
+                Enter(&v);  // keeps the 5
+                When(
+                    scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
+                When(scope, Up(showings, 2), [&] {
+                    FormView& again = ViewOf(*answers);
+                    Activate(again);
+                    focused = Focused(again);
+                    auto* t = qobject_cast<QTableWidget*>(WidgetOf(*answers, "StringGrid1"));
+                    current_col = t->currentColumn();
+                    current_row = t->currentRow();
+                    selected_cells = static_cast<int>(t->selectedItems().size());
+                    Type(&again, "2");
+                    Enter(&again);
+                    ds().alt_dialog_pending = false;
+                    answers->Close();
+                });
+                Enter(&v);  // OK
+            });
+            RunCommand(*editor.Find("SetAlternativeCorrectAnswers1"));
+            ds().editor_pending = false;
+            editor.Close();
+        });
+        GiveUpLater(scope, [&] {
+            ds().alt_dialog_pending = false;
+            ds().editor_pending = false;
+            answers->Close();
+            editor.Close();
+        });
+        RunCommand(*program.main.Find("btn_gotodata"));
+        EXPECT_EQ(message,
+                  "One of your alternative correct answers is not a value between 1 and the "
+                  "number of options for that item -- check item #16");
+        EXPECT_EQ(showings.count, 2);
+        EXPECT_EQ(focused, "StringGrid1");
+        EXPECT_EQ(current_col, 3);
+        EXPECT_EQ(current_row, 1);
+        EXPECT_EQ(selected_cells, 1);
+        EXPECT_EQ(grid.Cell(3, 1), "2");
+        EXPECT_EQ(grid.Cell(3, 0), item_1_answer);
+    }
+}
+
+// Every item of Sample #1 coded A: 49 rows, more than the grid shows. Item
+// 48 (two options) gets the answer 5, the user goes back to the top and
+// presses Enter; the message names item #48, and the dialog comes back with
+// that cell current and in sight, so that 1 lands there.
+TEST(FocusAfterMessage, TheAnswerGridShowsTheCellItsMessageNamed) {
+    for (const auto& [id, edition] : kEditions) {
+        SCOPED_TRACE(edition);
+        Program program(id);
+        ui::Form* answers = ui::App().FindForm("TAnswerForm");
+        if (answers == nullptr) continue;
+        program.Click(program.main, "SampleDataSet11");
+        ui::Form& editor = program.Find("TEditForm");
+        auto& grid = static_cast<ui::StringGrid&>(*answers->Find("StringGrid1"));
+        Showings editor_showings(editor);
+        Showings showings(*answers);
+        QObject scope;
+        std::string message;
+        bool hidden_before = false, shown_after = false;
+        int current_row = -1;
+        When(scope, Up(editor_showings, 1), [&] {
+            static_cast<ui::Edit*>(editor.Find("txt_include"))->SetText(std::string(49, 'A'));
+            When(scope, Up(showings, 1), [&] {
+                FormView& v = ViewOf(*answers);
+                Activate(v);
+                auto* t = qobject_cast<QTableWidget*>(WidgetOf(*answers, "StringGrid1"));
+                auto in_sight = [t] {
+                    return t->viewport()->rect().contains(t->visualRect(t->currentIndex()));
+                };
+                Press(&v, Qt::Key_End, Qt::ControlModifier);
+                Press(&v, Qt::Key_Up);
+                Press(&v, Qt::Key_Home);
+                Type(&v, "5");
+                Enter(&v);  // keeps the 5
+                Press(&v, Qt::Key_Home, Qt::ControlModifier);
+                const QModelIndex named = t->model()->index(47, 3);
+                hidden_before = !t->viewport()->rect().intersects(t->visualRect(named));
+                When(
+                    scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
+                When(scope, Up(showings, 2), [&, t, in_sight] {
+                    FormView& again = ViewOf(*answers);
+                    Activate(again);
+                    current_row = t->currentRow();
+                    shown_after = in_sight();
+                    Type(&again, "1");
+                    Enter(&again);
+                    ds().alt_dialog_pending = false;
+                    answers->Close();
+                });
+                Enter(&v);  // OK
+            });
+            RunCommand(*editor.Find("SetAlternativeCorrectAnswers1"));
+            ds().editor_pending = false;
+            editor.Close();
+        });
+        GiveUpLater(scope, [&] {
+            ds().alt_dialog_pending = false;
+            ds().editor_pending = false;
+            answers->Close();
+            editor.Close();
+        });
+        RunCommand(*program.main.Find("btn_gotodata"));
+        EXPECT_EQ(message,
+                  "One of your alternative correct answers is not a value between 1 and the "
+                  "number of options for that item -- check item #48");
+        EXPECT_TRUE(hidden_before);
+        EXPECT_EQ(current_row, 47);
+        EXPECT_TRUE(shown_after);
+        EXPECT_EQ(grid.Cell(3, 47), "1");
+    }
+}
+
+// Table of Specifications after Sample #1 (49 items in two grids, three
+// areas): the user looks at item 38 in the second grid, then gives item 5
+// area 7; Enter for OK; the message names item #5; Enter; the first grid is on
+// item 5's area, the second where it was left, no name box selected, and 2
+// becomes item 5's area instead of replacing "Foundations".
+TEST(FocusAfterMessage, TheTableComesBackOnTheCellItsMessageNamed) {
+    for (const auto& [id, edition] : kEditions) {
+        SCOPED_TRACE(edition);
+        Program program(id);
+        ui::Form& table = program.Find("TTableForm");
+        if (CurrentEdition().has_old_table_window) continue;  // no grids, no pending flag
+        program.Click(program.main, "SampleDataSet11");
+        ui::Form& editor = program.Find("TEditForm");
+        auto& first = static_cast<ui::StringGrid&>(*table.Find("StringGrid1"));
+        Showings editor_showings(editor);
+        Showings showings(table);
+        QObject scope;
+        std::string message, focused;
+        bool selected = true;
+        int current_col = -1, current_row = -1, second_col = -1, second_row = -1;
+        When(scope, Up(editor_showings, 1), [&] {
+            When(scope, Up(showings, 1), [&] {
+                FormView& v = ViewOf(table);
+                Activate(v);
+                auto* t1 = qobject_cast<QTableWidget*>(WidgetOf(table, "StringGrid1"));
+                auto* t2 = qobject_cast<QTableWidget*>(WidgetOf(table, "StringGrid2"));
+                ClickCell(t2, 3, 2);
+                ClickCell(t1, 4, 1);
+                Type(&v, "7");
+                Enter(&v);  // keeps the 7
+                When(
+                    scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
+                When(scope, Up(showings, 2), [&, t1, t2] {
+                    FormView& again = ViewOf(table);
+                    Activate(again);
+                    focused = Focused(again);
+                    selected = AnyBoxSelected(table);
+                    current_col = t1->currentColumn();
+                    current_row = t1->currentRow();
+                    second_col = t2->currentColumn();
+                    second_row = t2->currentRow();
+                    Type(&again, "2");
+                    Enter(&again);  // keeps the 2
+                    Enter(&again);  // OK, accepted now
+                });
+                Enter(&v);  // OK
+            });
+            RunCommand(*editor.Find("SetTableofSpecifications1"));
+            ds().editor_pending = false;
+            editor.Close();
+        });
+        GiveUpLater(scope, [&] {
+            ds().table_pending = false;
+            ds().editor_pending = false;
+            table.Close();
+            editor.Close();
+        });
+        RunCommand(*program.main.Find("btn_gotodata"));
+        EXPECT_EQ(message, "One of your Content Areas is out of range -- check item #5");
+        EXPECT_EQ(showings.count, 2);
+        EXPECT_EQ(focused, "StringGrid1");
+        EXPECT_FALSE(selected);
+        EXPECT_EQ(current_col, 4);
+        EXPECT_EQ(current_row, 1);
+        EXPECT_EQ(second_col, 3);
+        EXPECT_EQ(second_row, 2);
+        EXPECT_EQ(first.Cell(4, 1), "2");
+        EXPECT_EQ(EditText(table, "txt_content1"), "Foundations");
+        EXPECT_FALSE(table.Shown());
+    }
+}
+
+// F3: Top "abc", Esc; F9 stops with the error box naming abc; Enter; the
+// keyboard is on Analyze, so that x changes nothing, least of all the
+// results file's name.
+TEST(FocusAfterMessage, AFailedAnalysisLeavesTheKeysOnAnalyze) {
+    for (const auto& [id, edition] : kEditions) {
+        SCOPED_TRACE(edition);
+        Program program(id);
+        program.main.Show();
+        program.Click(program.main, "SampleDataSet11");
+        ui::Form& disc = program.Find("TDiscForm");
+        FormView& main = ViewOf(program.main);
+        const std::string results = EditText(program.main, "txt_results_name");
+        Showings showings(disc);
+        QObject scope;
+        When(scope, Up(showings, 1), [&] {
+            FormView& v = ViewOf(disc);
+            // Opened anew, the window comes to the front by itself; a window
+            // put in between would take the selection away (see Activate).
+            WaitUntilActive(v);
+            Type(&v, "abc");
+            Press(&v, Qt::Key_Escape);
+        });
+        GiveUpLater(scope, [&] {
+            ds().dialog_error = false;
+            disc.Close();
+        });
+        Activate(main);
+        Press(&main, Qt::Key_F3);
+        EXPECT_EQ(EditText(disc, "txt_disc_top"), "abc");
+        EXPECT_FALSE(disc.Shown());
+        std::string message;
+        When(
+            scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
+        Activate(main);
+        Press(&main, Qt::Key_F9);
+        EXPECT_NE(message.find("\"abc\""), std::string::npos) << message;
+        Activate(main);
+        EXPECT_EQ(Focused(main), "btn_analyze");
+        Type(&main, "x");
+        EXPECT_EQ(EditText(program.main, "txt_results_name"), results);
+    }
+}
+
+}  // namespace
+}  // namespace qex
