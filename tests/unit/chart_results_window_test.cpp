@@ -2,6 +2,7 @@
 // program with the headless back end: the selection commands of the text box,
 // the font, printing, and saving and printing a chart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +44,7 @@ protected:
         ui::App().MainForm()->Show();
         // One folder per test: the tests of this fixture run side by side.
         dir = fs::temp_directory_path() /
-              ("qex_chart_window_" +
+              ("qex_chart_window_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);

@@ -1,6 +1,7 @@
 // What the grading and group dialogs store in the data set, and the grade
 // defaults file they write and read back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,8 +32,8 @@ protected:
         StartProgram(EditionFor(EditionId::QEX));
         old_dir = fs::current_path();
         dir = fs::temp_directory_path() /
-              ("qex_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("qex_settings_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::current_path(dir);
