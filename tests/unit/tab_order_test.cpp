@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/application.h"
+#include "platform/headless_backend.h"
 
 namespace qex::ui {
 namespace {
@@ -162,6 +166,74 @@ TEST(TabOrder, TheProgramsFocusRequestLastsUntilTheUserMoves) {
     EXPECT_TRUE(f.FocusRequested());
     f.TakeFocusRequest();
     EXPECT_FALSE(f.FocusRequested());
+}
+
+// Where a showing starts: a window opened anew on its first box and its grid
+// on the first editable cell; a window that the same command shows again
+// (after a message, as a dialog with an error comes back) where the user left
+// it, a grid on the cell left; either where the program moved the focus, a
+// grid on the cell a message named.
+TEST(TabOrder, AShowingStartsAnewOrWhereTheUserLeftIt) {
+    Form f("TTest", "t");
+    Edit first(f, "first");
+    StringGrid grid(f, "grid");
+    Button ok(f, "ok", "OK");
+    first.bounds = {10, 10, 80, 24};
+    grid.bounds = {10, 40, 300, 100};
+    ok.bounds = {10, 150, 80, 30};
+    grid.SetColCount(4);
+    grid.SetRowCount(4);
+    struct Showing {
+        std::string focus;
+        Cell cell;
+        bool returns;
+    };
+    std::vector<Showing> seen;
+    // Each showing notes where it started, then runs the user's step.
+    std::vector<std::function<void()>> steps;
+    HeadlessBackend backend;
+    backend.modal_driver = [&](Form& shown) {
+        seen.push_back({shown.FocusedControl()->Name(), grid.CurrentCell(), shown.ReturnsToUser()});
+        if (seen.size() <= steps.size()) steps[seen.size() - 1]();
+        shown.Close();
+    };
+    App().SetBackend(&backend);
+    auto user_left = [&](Control& c, Cell cell) {
+        return [&f, &c, &grid, cell] {
+            f.NoteFocus(c);
+            grid.NoteCurrentCell(cell);
+        };
+    };
+    steps = {user_left(ok, {2, 3}), user_left(ok, {2, 2}),         [&] { grid.FocusCell(0, 3); },
+             user_left(ok, {3, 3}), [&] { ok.SetEnabled(false); }, [] {}};
+    App().Dispatch([&] {
+        f.ShowModal();  // opened anew
+        f.ShowModal();  // back: on OK, the cell left
+        f.ShowModal();  // back again; a message names a fixed cell of row 3
+    });
+    App().Dispatch([&] {
+        f.ShowModal();  // a new command: opened anew
+        f.ShowModal();  // back on OK, which the user's step then disables
+        f.ShowModal();  // back, but OK cannot take the keyboard: the start
+    });
+    App().SetBackend(nullptr);
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen[0].focus, "first");
+    EXPECT_EQ(seen[0].cell, (Cell{1, 1}));
+    EXPECT_FALSE(seen[0].returns);
+    EXPECT_EQ(seen[1].focus, "ok");
+    EXPECT_EQ(seen[1].cell, (Cell{2, 3}));
+    EXPECT_TRUE(seen[1].returns);
+    EXPECT_EQ(seen[2].focus, "ok");
+    EXPECT_EQ(seen[2].cell, (Cell{2, 2}));
+    EXPECT_EQ(seen[3].focus, "grid");  // the program's request holds anew too
+    EXPECT_EQ(seen[3].cell, (Cell{1, 3}));
+    EXPECT_FALSE(seen[3].returns);
+    EXPECT_EQ(seen[4].focus, "ok");
+    EXPECT_EQ(seen[4].cell, (Cell{3, 3}));
+    EXPECT_EQ(seen[5].focus, "first");
+    EXPECT_EQ(seen[5].cell, (Cell{3, 3}));
+    EXPECT_FALSE(seen[5].returns);
 }
 
 }  // namespace
