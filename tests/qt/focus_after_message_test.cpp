@@ -529,5 +529,39 @@ TEST(FocusAfterMessage, AFailedAnalysisLeavesTheKeysOnAnalyze) {
     }
 }
 
+// A window with a box and a button whose command disables the button.
+struct OnceForm : ui::Form {
+    OnceForm() : ui::Form("TOnceForm", "Once") {
+        box.bounds = {8, 8, 120, 24};
+        go.bounds = {8, 40, 80, 28};
+        box.SetText("name");
+        go.OnClick = [this] { go.SetEnabled(false); };
+    }
+    ~OnceForm() override { DiscardView(*this); }
+    ui::Edit box{*this, "box"};
+    ui::Button go{*this, "go", "Go"};
+};
+
+// A command that disables the button it was given by: Qt would pass the keys
+// on to the box as Tab does, its text selected for the next key to replace.
+// They wait on the window instead, and go back to the button once it can
+// take them again.
+TEST(FocusAfterMessage, AControlDisabledWithTheKeysPassesThemToNoBox) {
+    OnceForm f;
+    f.Show();
+    FormView& v = ViewOf(f);
+    WaitUntilActive(v);
+    Click(v.WidgetOf(f.go));
+    EXPECT_FALSE(f.go.Enabled());
+    auto* box = qobject_cast<QLineEdit*>(v.WidgetOf(f.box));
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_FALSE(box->hasSelectedText());
+    Type(&v, "x");
+    EXPECT_EQ(f.box.Text(), "name");
+    f.go.SetEnabled(true);
+    EXPECT_EQ(Focused(v), "go");
+    f.Close();
+}
+
 }  // namespace
 }  // namespace qex

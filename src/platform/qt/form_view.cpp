@@ -760,7 +760,6 @@ void FormView::Sync(ui::Control& c) {
     }
     QWidget* w = WidgetOf(c);
     if (w == nullptr) return;
-    w->setEnabled(c.Enabled());
     if (w->isHidden() == c.Visible() && !order_posted_) {
         // A control shown or hidden takes or leaves its place in the Tab order.
         order_posted_ = true;
@@ -769,7 +768,7 @@ void FormView::Sync(ui::Control& c) {
             if (!detached_) ApplyTabOrder();
         });
     }
-    w->setVisible(c.Visible());
+    ApplyUsable(c, *w);
     const bool was = syncing_;
     syncing_ = true;
     SyncContent(c);
@@ -790,15 +789,32 @@ void FormView::ControlChanged(ui::Control& c) {
     }
     // Reports arrive a line at a time and grids a cell at a time: redraw
     // them once, when the command is done.
-    if (QWidget* w = WidgetOf(c)) {
-        w->setEnabled(c.Enabled());
-        w->setVisible(c.Visible());
-    }
+    if (QWidget* w = WidgetOf(c)) ApplyUsable(c, *w);
     pending_.insert(&c);
     if (!flush_posted_) {
         flush_posted_ = true;
         QTimer::singleShot(0, this, [this] { Flush(); });
     }
+}
+
+void FormView::ApplyUsable(ui::Control& c, QWidget& w) {
+    QWidget* keys = focusWidget();
+    const bool had_keys = keys != nullptr && (keys == &w || w.isAncestorOf(keys));
+    const bool was = syncing_;
+    syncing_ = true;
+    if (had_keys && ((!c.Enabled() && w.isEnabled()) || (!c.Visible() && !w.isHidden()))) {
+        // Qt would hand the keyboard on as Tab does, with the next box's text
+        // selected for a key to replace: it waits on the window instead, as
+        // it would on a disabled control, until the user moves it or the
+        // control can take it again.
+        setFocus(Qt::OtherFocusReason);
+    }
+    w.setEnabled(c.Enabled());
+    w.setVisible(c.Visible());
+    if (focusWidget() == this && form_.FocusedControl() == &c && c.Usable()) {
+        w.setFocus(Qt::OtherFocusReason);
+    }
+    syncing_ = was;
 }
 
 void FormView::Flush() {

@@ -89,6 +89,10 @@ private:
     // The grid's widget on the model's current cell.
     void ShowCurrentCell(ui::StringGrid& g);
     void Act(ui::Control& c, const std::function<void()>& command);
+    // Enables and shows (or disables and hides) the control's widget; the
+    // keyboard of a control that can no longer take it waits on the window
+    // instead of going on to the next box.
+    void ApplyUsable(ui::Control& c, QWidget& w);
     // Which controls the Tab key stops at: not a read-only edit, and of a
     // radio group only the button it is entered by.
     void SyncFocusPolicy(ui::Control& c);
