@@ -84,11 +84,12 @@ void Form::BeginShowing(bool modal, bool again) {
     focus_requested_ = false;
     if (again) return;
     // Opened anew: every grid starts on its first editable cell, but for one
-    // whose cell the program named.
+    // whose cell the program named; a grid the keyboard cannot reach (a
+    // disabled one of headings) has no cell marked.
     for (Control* c : controls_) {
         if (c->GetKind() != Kind::StringGrid || (requested && c == focused_)) continue;
         auto* g = static_cast<StringGrid*>(c);
-        g->SetCurrentCell(FirstEditableCell(*g));
+        g->SetCurrentCell(g->Usable() ? FirstEditableCell(*g) : Cell{});
     }
 }
 

@@ -311,7 +311,11 @@ TEST(FocusAfterMessage, TheAnswerGridComesBackOnTheCellItsMessageNamed) {
                     auto* t = qobject_cast<QTableWidget*>(WidgetOf(*answers, "StringGrid1"));
                     current_col = t->currentColumn();
                     current_row = t->currentRow();
-                    selected_cells = static_cast<int>(t->selectedItems().size());
+                    // The current cell, and no other cell of the window's grids.
+                    selected_cells = 0;
+                    for (auto* shown : again.findChildren<QTableWidget*>()) {
+                        selected_cells += static_cast<int>(shown->selectedItems().size());
+                    }
                     Type(&again, "2");
                     Enter(&again);
                     ds().alt_dialog_pending = false;

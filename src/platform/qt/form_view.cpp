@@ -924,13 +924,22 @@ void FormView::PrepareShowing() {
 
 void FormView::ShowCurrentCell(ui::StringGrid& g) {
     auto* grid = dynamic_cast<GridWidget*>(WidgetOf(g));
+    if (grid == nullptr) return;
     const ui::Cell cell = g.CurrentCell();
-    if (grid == nullptr || cell.col < 0 || cell.row < 0) return;
-    if (grid->currentRow() == cell.row && grid->currentColumn() == cell.col) return;
-    // The view scrolls it into sight, at once or when it is shown.
+    const bool none = cell.col < 0 || cell.row < 0;
+    if (none ? !grid->currentIndex().isValid() && grid->selectedItems().isEmpty()
+             : grid->currentRow() == cell.row && grid->currentColumn() == cell.col) {
+        return;
+    }
     const bool was = syncing_;
     syncing_ = true;
-    grid->GoTo(cell);
+    if (none) {
+        grid->setCurrentItem(nullptr);
+        grid->clearSelection();
+    } else {
+        // The view scrolls it into sight, at once or when it is shown.
+        grid->GoTo(cell);
+    }
     syncing_ = was;
 }
 

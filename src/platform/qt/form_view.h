@@ -86,7 +86,7 @@ private:
     QFont FontOf(const ui::Control& c, const QWidget& w) const;
     // Places the rulers that count the columns of `counted`.
     void PlaceRulers(const ui::Control& counted);
-    // The grid's widget on the model's current cell.
+    // The grid's widget on the model's current cell, or on none.
     void ShowCurrentCell(ui::StringGrid& g);
     void Act(ui::Control& c, const std::function<void()>& command);
     // Enables and shows (or disables and hides) the control's widget; the
