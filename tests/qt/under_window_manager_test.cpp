@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -79,11 +80,31 @@ bool Above(const QWidget& upper, const QWidget& lower) {
     return u >= 0 && l >= 0 && u > l;
 }
 
+// What the X server and the window manager have of a window.
+std::string Described(const QWidget& w) {
+    const QString id = QString::number(w.winId());
+    const QString info = RunTool("xwininfo", {"-id", id});
+    const qsizetype at = info.indexOf("Map State:");
+    const QString map = at < 0 ? QString() : info.mid(at, info.indexOf('\n', at) - at);
+    const QString props =
+        RunTool("xprop", {"-id", id, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "WM_STATE"})
+            .simplified();
+    return w.windowTitle().toStdString() + " " + id.toStdString() + ": " + map.toStdString() +
+           ", " + props.toStdString() + (w.isVisible() ? ", visible to Qt" : ", hidden to Qt");
+}
+
 // What the window manager knows of the windows, for a failure's message.
 std::string Known(const QWidget& a, const QWidget& b) {
-    return "stacking " + Stacking().join(' ').toStdString() + "; " + a.windowTitle().toStdString() +
-           " " + std::to_string(a.winId()) + ", " + b.windowTitle().toStdString() + " " +
-           std::to_string(b.winId());
+    return "stacking " + Stacking().join(' ').toStdString() + "; " + Described(a) + "; " +
+           Described(b) + "; " +
+           RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).simplified().toStdString();
+}
+
+// The window manager has given `w` the focus.
+bool ActiveOnServer(const QWidget& w) {
+    const QString out = RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    const qsizetype hash = out.indexOf('#');
+    return hash >= 0 && out.mid(hash + 1).trimmed().toULongLong(nullptr, 16) == w.winId();
 }
 
 bool Iconic(const QWidget& w) {
@@ -111,15 +132,42 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
     QObject scope;
     bool chart_above_results = false;
     std::string known;
+    bool above_after_click = false;
+    std::string known_after_click;
     Soon(scope, [&] {
+        // At once, while the window manager may still be bringing the results
+        // up: the results come in front only after the chart is up.
         ClickButton(results, "btn_hist");
-        chart_above_results = Until([&] { return Above(chart, ViewOf(results)); });
-        known = Known(chart, ViewOf(results));
+        FormView& r = ViewOf(results);
+        // Up above the results, with the window manager and Qt agreeing on
+        // the active window (the chart, or the results when their activation
+        // came last), for a few polls in a row: both windows have had their
+        // activations, and the click below is the last.
+        int steady = 0;
+        chart_above_results = Until([&] {
+            const bool up = chart.windowHandle()->isExposed() && r.windowHandle()->isExposed() &&
+                            Above(chart, r) &&
+                            ((ActiveOnServer(chart) && QApplication::activeWindow() == &chart) ||
+                             (ActiveOnServer(r) && QApplication::activeWindow() == &r));
+            steady = up ? steady + 1 : 0;
+            return steady == 5;
+        });
+        known = Known(chart, r);
+        // A click on the results, where the chart leaves them free, brings
+        // them in front, still below the chart.
+        const QRect area = r.frameGeometry();
+        QPoint spot(area.left() + 4, area.bottom() - 4);
+        if (chart.frameGeometry().contains(spot)) spot = QPoint(area.right() - 4, spot.y());
+        RunTool("xdotool",
+                {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
+        above_after_click = Until([&] { return ActiveOnServer(r) && Above(chart, r); });
+        known_after_click = Known(chart, r);
         ClickButton(results, "BitBtn1");  // Close
     });
     QTimer::singleShot(60000, &scope, [&] { results.Close(); });
     ClickButton(program.main, "btn_view_examinee");
     EXPECT_TRUE(chart_above_results) << known;
+    EXPECT_TRUE(above_after_click) << known_after_click;
     ASSERT_TRUE(graph.Shown());
     // Left open, the chart is in sight above the main window.
     EXPECT_TRUE(Until([&] { return Above(chart, main); })) << Known(chart, main);
@@ -216,7 +264,10 @@ TEST(UnderWindowManager, TheChartKeepsItsPlaceWhenTheResultsOpenAndClose) {
         QPoint as_dialog(-1, -1);
         Soon(scope, [&] {
             ClickButton(results, "btn_hist");
-            up = Until([&] { return Viewable(chart) && Framed(chart); });
+            // Above the results, also when it was on the screen as a window
+            // of its own.
+            up = Until(
+                [&] { return Viewable(chart) && Framed(chart) && Above(chart, ViewOf(results)); });
             Settle(300);
             as_dialog = InsideOnScreen(chart);
             if (round > 0) {

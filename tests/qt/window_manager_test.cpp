@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dataset/edition.h"
@@ -154,6 +155,65 @@ TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItStandsBesideTheMainWindow) {
     main.showMinimized();
     main.showNormal();
     EXPECT_TRUE(chart.isMinimized());
+    graph.Close();
+    program.main.Close();
+}
+
+// Counts the times a window is taken off the screen.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget& w) { w.installEventFilter(this); }
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !e->spontaneous()) ++hides;
+        return false;
+    }
+};
+
+// On X11, a window Qt hides and shows again at once can be left unmapped by a
+// window manager still busy taking it off the screen: the chart changes from
+// a window of its own to a dialog of the full results and back while it
+// stays on the screen, with the title-bar buttons it started with.
+TEST(ChartWindow, StaysOnTheScreenAsItBecomesADialogOfTheResultsAndAWindowOfItsOwnAgain) {
+    Program program(EditionId::QEX);
+    program.main.Show();
+    program.Click(program.main, "SampleDataSet11");
+    ui::Form& results = program.Find("TResultsForm");
+    ui::Form& graph = program.Find("TGraph");
+    FormView& chart = ViewOf(graph);
+    FormView& main = ViewOf(program.main);
+    const Qt::WindowFlags own_flags = chart.windowFlags();
+    ASSERT_EQ(chart.windowType(), Qt::Window);
+    std::optional<HideCounter> counter;
+    Qt::WindowType type_over_results = Qt::Widget;
+    QWindow* owner_over_results = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        QObject scope;
+        Soon(scope, [&] {
+            ClickButton(results, "btn_hist");
+            // From the second round on, the chart was on the screen already.
+            if (!counter) counter.emplace(chart);
+            type_over_results = chart.windowType();
+            owner_over_results = chart.windowHandle()->transientParent();
+            ClickButton(results, "BitBtn1");  // Close
+        });
+        CloseLater(scope, results);
+        ClickButton(program.main, "btn_view_examinee");
+        ASSERT_TRUE(chart.isVisible());
+        EXPECT_EQ(type_over_results, Qt::Dialog);
+        EXPECT_EQ(owner_over_results, ViewOf(results).windowHandle());
+        EXPECT_EQ(chart.windowFlags(), own_flags);
+        EXPECT_EQ(chart.windowHandle()->flags(), own_flags);
+        EXPECT_EQ(chart.windowHandle()->transientParent(), nullptr);
+    }
+    // Nor does it leave the screen as it follows the main window down and up.
+    main.showMinimized();
+    main.showNormal();
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_EQ(counter->hides, 0);
     graph.Close();
     program.main.Close();
 }

@@ -31,6 +31,7 @@
 #include "platform/qt/print_file_box.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_kind.h"
 
 namespace qex {
 
@@ -60,15 +61,20 @@ void BringToFront(QWidget& w) {
     w.activateWindow();
 }
 
-// Qt changes the flags of a window on the screen by hiding it; shown again,
-// the window would be placed by where its frame was, which Qt turns into a
-// place for the inside through a frame the window manager may have taken off
-// by then: the window would move by its border and title bar. So it keeps
-// the place of its inside.
-void SetFlagsInPlace(QWidget& w, Qt::WindowFlags flags) {
-    const QRect inside = w.geometry();
-    w.setWindowFlags(flags);
-    w.setGeometry(inside);
+// A window that comes in front keeps the windows shown from it without
+// blocking it (the chart over the full results) above it: a window manager
+// may raise a modal window (the full results, owned by the main window) above
+// the windows it owns in turn.
+void KeepDialogsAbove(const QWidget& owner) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    const QWindow* handle = owner.windowHandle();
+    if (handle == nullptr) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &owner || dynamic_cast<FormView*>(w) == nullptr) continue;
+        if (!w->isVisible() || w->isMinimized() || w->windowModality() != Qt::NonModal) continue;
+        const QWindow* h = w->windowHandle();
+        if (h != nullptr && h->transientParent() == handle) w->raise();
+    }
 }
 
 // After one of its dialogs closes, the window that owns it is in front again:
@@ -168,21 +174,17 @@ QWidget* QtBackend::Owner(const FormView& v) const {
 void QtBackend::Place(FormView& v) {
     const bool main = IsMainForm(v.Model());
     QWidget* owner = main ? nullptr : Owner(v);
-    // A window of its own shown from another (the chart from the full
-    // results) is kept above it as a dialog is, until that window closes.
-    if (owner != nullptr && v.Model().minimize_box && v.windowType() != Qt::Dialog) {
-        const bool shown = v.isVisible();
-        SetFlagsInPlace(v, (TitleBarFlags(v.Model()) & ~Qt::WindowType_Mask) | Qt::Dialog);
-        if (shown) v.show();
-    }
     if (owner != nullptr) {
         // Dialogs stay above the window they were opened from, and go with it
-        // when it is minimised.
-        v.winId();
-        owner->winId();
-        if (v.windowHandle() != nullptr && owner->windowHandle() != nullptr) {
-            v.windowHandle()->setTransientParent(owner->windowHandle());
+        // when it is minimised. A window of its own shown from another (the
+        // chart from the full results) is kept above it as a dialog is, until
+        // that window closes.
+        Qt::WindowFlags flags = v.windowFlags();
+        if (v.Model().minimize_box) {
+            flags = (TitleBarFlags(v.Model()) & ~Qt::WindowType_Mask) | Qt::Dialog;
         }
+        owner->winId();
+        SetKindInPlace(v, flags, owner->windowHandle());
     }
     // A window on the screen stays where the user has put it; one that comes
     // up is centred again on the window it comes from, wherever that is now.
@@ -225,7 +227,7 @@ void QtBackend::HandOverTransients(FormView& gone) {
         }
     }
     QWidget* heir = nullptr;
-    bool shown_again = false;
+    bool handed_over = false;
     std::vector<QWidget*> standing;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* view = dynamic_cast<FormView*>(w);
@@ -237,45 +239,21 @@ void QtBackend::HandOverTransients(FormView& gone) {
         // that a click on any of them brings that one in front; it follows
         // the main window when that is minimised (FollowMainWindow).
         const bool own = view->Model().minimize_box;
-        if (!own && to == nullptr) continue;
-        handle->setTransientParent(own ? nullptr : to);
         if (own) {
             // A window manager keeps a dialog above the windows of its
             // program: the chart becomes a window like the main one.
-            const bool refused = handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
-            SetFlagsInPlace(*view, TitleBarFlags(view->Model()));
-            view->winId();
-            if (QWindow* h = view->windowHandle()) {
-                h->setTransientParent(nullptr);
-                h->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-                view->show();
-                h->setFlag(Qt::WindowDoesNotAcceptFocus, refused);
-            } else {
-                view->show();
-            }
-            shown_again = true;
+            SetKindInPlace(*view, TitleBarFlags(view->Model()), nullptr);
             standing.push_back(view);
+        } else if (to != nullptr) {
+            SetKindInPlace(*view, view->windowFlags(), to);
+        } else {
             continue;
         }
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")) continue;
-        // The window manager reads the owner when a window is mapped: show it
-        // again where it is, without taking the focus. The window refuses the
-        // focus while it is mapped (the widget attribute for showing without
-        // activating is read only when the window is first made, so it cannot
-        // serve a window that exists).
-        const bool refused = handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
-        // Placed by its inside, as above.
-        const QRect inside = view->geometry();
-        view->hide();
-        view->setGeometry(inside);
-        handle->setFlag(Qt::WindowDoesNotAcceptFocus, true);
-        view->show();
-        handle->setFlag(Qt::WindowDoesNotAcceptFocus, refused);
-        shown_again = true;
+        handed_over = true;
     }
-    // The window below the one that closed has the focus, as it would have
-    // had without the windows shown again.
-    if (shown_again && heir != nullptr) BringToFront(*heir);
+    // The window below the one that closed has the focus, rather than a
+    // window that was kept above the one that closed.
+    if (handed_over && heir != nullptr) BringToFront(*heir);
     // A chart the user was just looking at stays in sight above it, until a
     // click on the main window brings that in front.
     for (QWidget* w : standing) w->raise();
@@ -545,6 +523,14 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
         auto* view = dynamic_cast<FormView*>(watched);
         if (view != nullptr && IsMainForm(view->Model()) && !ProgramQuitting()) {
             FollowMainWindow(*view);
+        }
+        return false;
+    }
+    // A window manager raises a window as it is activated and as it is
+    // clicked, also when it is active already.
+    if (type == QEvent::WindowActivate || type == QEvent::MouseButtonPress) {
+        if (auto* w = qobject_cast<QWidget*>(watched)) {
+            if (auto* view = dynamic_cast<FormView*>(w->window())) KeepDialogsAbove(*view);
         }
         return false;
     }
