@@ -4,8 +4,10 @@ set -euo pipefail
 # fonts-dejavu-core brings DejaVu Sans Mono, the fixed-pitch face the windows
 # draw their columns in first. openbox, x11-utils (xprop) and xdotool let the
 # tests check what only a window manager shows (tests/qt/under_window_manager.sh).
+# libxcb1-dev lets the chart change its owner on the X server while it stays on
+# the screen.
 packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-          qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core
+          qt6-base-dev libgl-dev libxcb1-dev xvfb xauth fonts-dejavu-core
           openbox x11-utils xdotool)
 missing=()
 for p in "${packages[@]}"; do
