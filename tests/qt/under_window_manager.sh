@@ -58,17 +58,19 @@ report() {
   echo "Xvfb said:"
   cat "$dir/xvfb.log"
 }
-# The window manager is running when its check window, named on the root
-# window, exists: the name alone could outlive it. On a busy machine openbox
-# now and then fails to connect to the new server at all and ends at once;
-# then it is started again, a few times at most.
+# The window manager is running when it has run its start-up command, which
+# it does once it has finished starting: its check window on the root window
+# comes earlier, and a window mapped between the two can be left unmanaged
+# for good. On a busy machine openbox now and then fails to connect to the
+# new server at all and ends at once; then it is started again, a few times
+# at most.
 running=0
 for _ in $(seq 3); do
-  openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+  rm -f "$dir/wm-ready"
+  openbox --sm-disable --startup "touch $dir/wm-ready" >"$dir/openbox.log" 2>&1 &
   wm=$!
   for _ in $(seq 600); do
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-    if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1; then
+    if [ -e "$dir/wm-ready" ]; then
       running=1
       break
     fi
