@@ -29,16 +29,8 @@
 namespace qex {
 namespace {
 
+using qt_test::KeyTo;
 using qt_test::Program;
-
-void KeyTo(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           const QString& text = {}) {
-    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &release);
-}
 
 void PasteKeys(QWidget* w) {
     KeyTo(w, Qt::Key_V, Qt::ControlModifier);

@@ -45,16 +45,21 @@ inline void CloseLater(QObject& scope, ui::Form& f) {
     QTimer::singleShot(5000, &scope, [&f] { f.Close(); });
 }
 
-// A key as the window system delivers it: to the focused widget of the window,
-// after Qt's shortcut step.
-inline void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+// A key as the window system delivers it to `target`: after Qt's shortcut step.
+inline void KeyTo(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                   const QString& text = {}) {
-    QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
     if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(target, &release);
+}
+
+// A key as the window system delivers it: to the focused widget of the window,
+// after Qt's shortcut step.
+inline void Press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                  const QString& text = {}) {
+    KeyTo(window->focusWidget() != nullptr ? window->focusWidget() : window, key, mods, text);
 }
 
 // Keys go to the window a person works in: wait until it is the active one.

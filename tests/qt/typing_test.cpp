@@ -38,21 +38,12 @@
 namespace qex {
 namespace {
 
+using qt_test::KeyTo;
 using qt_test::Program;
 using qt_test::Soon;
 
 const std::vector<std::pair<EditionId, const char*>> kEditions = {
     {EditionId::QEX, "QEX"}, {EditionId::QEX425, "QEX425"}, {EditionId::QEX330, "QEX330"}};
-
-// A key as the window system delivers it to `target`: after Qt's shortcut step.
-void KeyTo(QWidget* target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           const QString& text = {}) {
-    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1)) return;
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &release);
-}
 
 // A key to whatever has the keyboard in `window`: an open menu, else the
 // focused widget.
