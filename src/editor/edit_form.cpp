@@ -251,8 +251,8 @@ bool TEditForm::AcceptData(bool analyze) {
         }
         d.num_alternative_items = alternatives;
         z.SaveQEXInputFile1.SetEnabled(true);
-        // What the data-file copy beside the results holds: the data as the
-        // editor accepted them now.
+        // What the data-file copy beside the results holds: the data as this
+        // OK accepted them.
         KeepAcceptedDataFile();
     }
     d.editor_pending = error;

@@ -70,7 +70,7 @@ GradingBlock GradingFromWindow() {
 // file's answers line, anything else never passed the dialog's OK and goes
 // as an empty cell. An item whose answers were never set for these data has
 // "*" in all nine places, its key too, and reads back as not set; when no item
-// has them, no row is written, as before.
+// has them, no row is written.
 std::vector<AlternativeRow> AlternativesFromGrid() {
     std::vector<AlternativeRow> rows;
     if (W().AnswerForm == nullptr) return rows;
@@ -207,8 +207,8 @@ void RunShowingErrors(F command) {
 // rebuilt for the editor's fields without showing the dialog, which puts each
 // row's answers into the row of the item it names, then the dialog's OK, which
 // stores the answers. An item coded A that no row names, or whose row has no
-// key ("*"), has no answers set; a row whose key is not the item's key now
-// keeps the key its answers were set for, so that the analysis asks for them
+// key ("*"), has no answers set; a row whose key differs from the item's
+// present key keeps the key its answers were set for, so that the analysis asks for them
 // to be confirmed, as it did before the file was saved.
 void PutAlternatives(const SettingsRound& s) {
     DataSet& d = ds();

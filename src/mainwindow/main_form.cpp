@@ -212,7 +212,7 @@ void TZelForm::ShowEditorWhilePending() {
 void TZelForm::BeginEditorCycle() {
     // The one way into the data editor, where every command that changes the
     // data set's data lives: the outputs go on describing the data of the
-    // last analysis, from a copy kept apart now.
+    // last analysis, from a copy set apart here.
     KeepAnalysedDataApart();
     btn_analyze.SetEnabled(false);
     btn_view_examinee.SetEnabled(false);

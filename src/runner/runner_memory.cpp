@@ -74,7 +74,7 @@ bool ReserveHugePagesForLargeJobs() {
     // the large pages page by page: made present in one call, each of its
     // pages costs about a tenth of the fault its first write would take.
     // Kernels older than 5.14 refuse the request, and then each page comes
-    // with its first write as before.
+    // with its first write.
 #ifdef MADV_POPULATE_WRITE
     const std::uintptr_t room =
         (reinterpret_cast<std::uintptr_t>(start_up) + kPage - 1) & ~(kPage - 1);

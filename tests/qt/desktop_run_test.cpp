@@ -136,7 +136,7 @@ TEST(FontDialog, OpensOnTheFaceTheTextIsDrawnInAndChangesNothingWithoutAChoice) 
         const char* form;
         const char* box;
         bool accept;
-        // The selection was given Bold 12 before, instead of the box's own font.
+        // The selection holds Bold 12 when the dialog opens, not the box's own font.
         bool bold12;
     };
     std::vector<Case> cases;

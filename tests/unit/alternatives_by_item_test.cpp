@@ -215,8 +215,8 @@ TEST_F(AlternativesByItem, AnswersOfAnOldKeyStayUnconfirmedThroughSaveAndOpen) {
     EXPECT_EQ(changed, Analyze());
 }
 
-// A file as earlier versions wrote it after item 2 was recoded: its one row
-// still names item 2 while item 4 is the item coded A. Item 4 is not given
+// A file whose one row was left as it stood when item 2 was recoded: the row
+// names item 2 while item 4 is the item coded A. Item 4 is not given
 // item 2's answers: it has none, and the analysis says so.
 TEST_F(AlternativesByItem, AFileRowNamingAnotherItemGivesItNothing) {
     Lines file{"Title         = Quiz", "Comments      = ",     "# Examinees   = 4",

@@ -1066,7 +1066,7 @@ FormView& ViewOf(ui::Form& f) {
     auto it = r.views.find(&f);
     if (it != r.views.end()) {
         if (f.Observer() == it->second.get()) return *it->second;
-        // A new form now lives where a form that is gone used to be.
+        // The address is that of a new form, made where a form that is gone lived.
         it->second->Detach();
         r.views.erase(it);
     }

@@ -235,8 +235,8 @@ void QtBackend::HandOverTransients(FormView& gone) {
         if (to != nullptr && view->windowHandle() == to) heir = view;
         QWindow* handle = view->windowHandle();
         if (handle == nullptr || handle->transientParent() != from) continue;
-        // A window of its own (the chart) now stands beside the others, so
-        // that a click on any of them brings that one in front; it follows
+        // A window of its own (the chart) is handed over to stand beside the
+        // others, so that a click on any of them brings that one in front; it follows
         // the main window when that is minimised (FollowMainWindow).
         const bool own = view->Model().minimize_box;
         if (own) {
@@ -321,7 +321,7 @@ void QtBackend::FormClosed(ui::Form& f) {
     if (v->modal_loop != nullptr) v->modal_loop->quit();
     const bool shown_modeless = v->live && v->isVisible() && v->windowModality() == Qt::NonModal;
     v->hide();
-    // A chart left open over the full results now belongs to the window below.
+    // A chart left open over the full results passes to the window below.
     HandOverTransients(*v);
     // The main window ends the program when it closes, whether by its close box
     // or by a command such as File > Exit.
