@@ -33,7 +33,14 @@ void CheckNominal(int size, int N, double share, const char* which) {
 }  // namespace
 
 int NominalGroupSize(int num_examinees, double share) {
-    return static_cast<int>(RoundHalfEven(static_cast<ext>(num_examinees) * share));
+    const ext product = static_cast<ext>(num_examinees) * share;
+    // Only a product that can round to a size within the class is rounded: a
+    // share beyond it is more than all examinees however far it goes, one at
+    // or below none gives no examinee, and neither wraps round to a size it
+    // is not.
+    if (product >= static_cast<ext>(num_examinees) + 1) return num_examinees + 1;
+    if (product <= 0) return 0;
+    return static_cast<int>(RoundHalfEven(product));
 }
 
 void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {

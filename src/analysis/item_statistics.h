@@ -13,7 +13,9 @@ namespace qex {
 // difficulty).
 
 // Nominal group size: Round(N x share), the product taken in extended
-// precision and halves rounded to even (150 x 0.27 gives 41).
+// precision and halves rounded to even (150 x 0.27 gives 41). A share whose
+// product rounds beyond N gives N + 1 (more than all), one at or below none
+// gives 0, whatever their size.
 int NominalGroupSize(int num_examinees, double share);
 
 // Cut scores, group sizes, upper/lower counts and proportions, discrimination

@@ -102,7 +102,11 @@ void TSpearmanForm::btn_calcClick() {
             "The reliability (KR-20) of the test analyzed is undefined for its data, so no test "
             "length can be computed from it.");
     }
-    if (kr20 == 0.0) {
+    // KR-20 is a fraction of integer sums; where they make it exactly 0 its
+    // floating-point value can still miss 0 by a hair, which would make a
+    // length beyond every count.
+    const Kr20Sums& sums = ar().kr20_sums;
+    if (kr20 == 0.0 || (sums.score_sum > 0 && sums.item_sum == sums.score_sum)) {
         throw AnalysisError(
             "The reliability of the test analyzed is 0, so no test length reaches the desired "
             "reliability.");

@@ -53,6 +53,10 @@ const std::vector<Typed>& TypedValues() {
         {"1e308", std::nullopt, 1e308L},
         {"1e309", std::nullopt, std::nullopt},
         {"1e3", std::nullopt, 1000.0L},
+        // Beyond 32 bits and far beyond, either way.
+        {"8589934612", std::nullopt, 8589934612.0L},
+        {"1e300", std::nullopt, 1e300L},
+        {"-1e300", std::nullopt, -1e300L},
         {" 5", 5, 5.0L},
         {"0x1F", 31, std::nullopt},
         {"$FF", 255, std::nullopt},
@@ -307,6 +311,44 @@ TEST_F(TypedExtremes, GradingAndGroupPercentages) {
            Between(0, 100, range),
            {range},
            [this] { AnalyseAndSave(); }});
+}
+
+// The analysis reads the group edits as they stand, also when the dialog was
+// left with Cancel after its OK refused them. With two examinees a share above
+// 125% rounds to more than both (2 x 1.25 = 2.5 rounds to 2); it says so,
+// however far above. A share below none leaves the group empty.
+TEST_F(TypedExtremes, GroupPercentagesLeftByCancel) {
+    const std::string more_than_all = "% is more than all examinees.";
+    for (ui::Edit TDiscForm::*edit : {&TDiscForm::txt_disc_top, &TDiscForm::txt_disc_bottom}) {
+        for (const Typed& t : TypedValues()) {
+            SCOPED_TRACE(std::string(edit == &TDiscForm::txt_disc_top ? "top" : "bottom") +
+                         " <- \"" + t.text + "\"");
+            Start();
+            ui::App().Dispatch(LoadedData);
+            ui::App().Dispatch([&] {
+                TDiscForm& disc = *W().DiscForm;
+                Type(disc.*edit, t.text);
+                disc.BitBtn2Click();
+            });
+            backend_.messages.clear();
+            AnalyseAndSave();
+            const auto& m = backend_.messages;
+            if (!t.as_number) {
+                ASSERT_EQ(1u, m.size());
+                EXPECT_TRUE(m[0].error);
+                EXPECT_NE(m[0].text.find("not a number"), std::string::npos) << m[0].text;
+            } else if (*t.as_number > 125) {
+                ASSERT_EQ(1u, m.size());
+                EXPECT_TRUE(m[0].error);
+                EXPECT_TRUE(m[0].text.size() > more_than_all.size() &&
+                            m[0].text.compare(m[0].text.size() - more_than_all.size(),
+                                              std::string::npos, more_than_all) == 0)
+                    << m[0].text;
+            } else {
+                EXPECT_TRUE(m.empty()) << m.front().text;
+            }
+        }
+    }
 }
 
 TEST_F(TypedExtremes, Generator) {
