@@ -61,6 +61,79 @@ std::size_t ScannerRecordCount(const std::vector<std::string>& lines) {
     return count;
 }
 
+int ScannerLabelLength(int num_items) {
+    return std::min(kScannerLabelLength, kMaxLineLength - std::max(num_items, 0));
+}
+
+namespace {
+
+// The line of a pair of records (each cut to 80 columns): columns 1..79 of
+// the first when the pair is marked "1" and "2" in column 80, then columns
+// 11..79 of the second.
+struct PairLine {
+    std::string text;
+    bool marked = false;
+};
+
+PairLine LineOfPair(const std::string& first, const std::string& second) {
+    PairLine p;
+    p.marked = Column(first, 80) == "1" && Column(second, 80) == "2";
+    if (p.marked) p.text += Columns(first, 1, 79);
+    p.text += Columns(second, 11, 79);
+    return p;
+}
+
+// Whether characters `from` (from 0) up to the 43rd of a line hold anything
+// but blanks.
+bool LabelGoesOnAfter(const std::string& line, std::size_t from) {
+    const std::string_view rest = utf8::Mid(line, from,
+                                            static_cast<std::size_t>(kScannerLabelLength) -
+                                                std::min<std::size_t>(from, kScannerLabelLength));
+    return rest.find_first_not_of(' ') != std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<int> ScannerLabelsTooLong(const std::vector<std::string>& lines, int num_items) {
+    const std::size_t label = static_cast<std::size_t>(ScannerLabelLength(num_items));
+    std::vector<int> examinees;
+    const std::size_t records = std::min(ScannerRecordCount(lines), lines.size());
+    auto record = [&](std::size_t r) {
+        return r < records ? utf8::Cut(lines[r], static_cast<std::size_t>(kScannerRecordLength))
+                           : std::string();
+    };
+    // The first pair is the key; its label is never kept.
+    for (std::size_t b = 2; b < records; b += 2) {
+        const PairLine p = LineOfPair(record(b), record(b + 1));
+        if (p.marked && LabelGoesOnAfter(p.text, label))
+            examinees.push_back(static_cast<int>(b / 2));
+    }
+    return examinees;
+}
+
+std::string ScannerLabelsTooLongMessage(const std::vector<int>& examinees, int num_items) {
+    constexpr std::size_t kListed = 10;
+    const int label = ScannerLabelLength(num_items);
+    std::string text = "With " + std::to_string(num_items) +
+                       " items an examinee's ID label can have at most " + std::to_string(label) +
+                       " characters (" + std::to_string(kMaxLineLength) +
+                       " in all with the items), but the labels of these examinees go on after "
+                       "column " +
+                       std::to_string(label) + " of their first record:";
+    for (std::size_t i = 0; i < examinees.size() && i < kListed; ++i) {
+        const int first = 2 * examinees[i] + 1;
+        text += "\nexaminee " + std::to_string(examinees[i]) + " (records " +
+                std::to_string(first) + " and " + std::to_string(first + 1) + ")";
+    }
+    if (examinees.size() > kListed) {
+        text += "\n... and " + std::to_string(examinees.size() - kListed) + " more";
+    }
+    text += "\nMake columns " + std::to_string(label + 1) + " to " +
+            std::to_string(kScannerLabelLength) +
+            " of those records blank, or convert fewer items. Nothing was changed.";
+    return text;
+}
+
 ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, int num_items,
                                         char missing_digit) {
     const std::size_t count = ScannerRecordCount(lines);
@@ -68,6 +141,7 @@ ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, i
         throw std::length_error(TooManyScannerRecordsMessage(count));
 
     ScannerConversion out;
+    out.label_length = ScannerLabelLength(num_items);
     const int records = static_cast<int>(count);
     for (int r = 1; r <= kMaxScannerRecords; ++r) {
         if (r > records) {
@@ -85,21 +159,17 @@ ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, i
 
     const std::size_t kept = static_cast<std::size_t>(kScannerLabelLength + std::max(num_items, 0));
     for (int b = 1; b <= records; b += 2) {
-        const std::string& first = scanner_cards[b];
         // A last record without its partner is paired with an empty record,
         // never with one left over from an earlier conversion.
         const bool lone = b + 1 > records;
-        const std::string second = lone ? std::string() : scanner_cards[b + 1];
-        std::string line;
-        if (Column(first, 80) == "1" && Column(second, 80) == "2") {
-            line += Columns(first, 1, 79);
-        } else if (lone) {
-            out.problems.push_back("record " + std::to_string(b) + " has no second record");
-        } else {
-            out.problems.push_back("records " + std::to_string(b) + " and " +
-                                   std::to_string(b + 1) + " are not marked 1 and 2 in column 80");
+        PairLine pair = LineOfPair(scanner_cards[b], lone ? std::string() : scanner_cards[b + 1]);
+        if (!pair.marked) {
+            out.problems.push_back(lone ? "record " + std::to_string(b) + " has no second record"
+                                        : "records " + std::to_string(b) + " and " +
+                                              std::to_string(b + 1) +
+                                              " are not marked 1 and 2 in column 80");
         }
-        line += Columns(second, 11, 79);
+        std::string line = std::move(pair.text);
         for (char& c : line) {
             if (c == '*') c = missing_digit;
         }
@@ -113,6 +183,14 @@ ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, i
         } else {
             for (std::size_t i = responses_from; i < line.size(); ++i) {
                 if (line[i] == ' ') line[i] = missing_digit;
+            }
+            // A label longer than the line leaves room for loses its blank
+            // end (the caller has checked that only blanks go). A pair
+            // without its marks holds no label to shorten; it is reported.
+            if (pair.marked && out.label_length < kScannerLabelLength) {
+                const std::size_t label_end =
+                    utf8::Offset(line, static_cast<std::size_t>(out.label_length));
+                line.erase(label_end, responses_from - label_end);
             }
             out.data_lines.push_back(line);
         }

@@ -35,7 +35,8 @@ std::vector<std::string> ReadImportLines(const std::string& path);
 std::string KeyOfFirstLine(const std::string& line);
 
 struct ScannerConversion {
-    bool has_key = false;  // a first pair existed, so `key` replaces the key
+    int label_length = kScannerLabelLength;  // of the data lines, ScannerLabelLength
+    bool has_key = false;                    // a first pair existed, so `key` replaces the key
     std::string key;
     std::vector<std::string> data_lines;
     // Records that do not have the scanner layout, one note each.
@@ -46,9 +47,25 @@ struct ScannerConversion {
 // empty (the one after a final line break) is no record.
 std::size_t ScannerRecordCount(const std::vector<std::string>& lines);
 
+// The ID label length of the converted data lines: the layout's 43 columns,
+// or as many as an examinee's line leaves beside `num_items` items (105 -
+// num_items) where 43 do not fit.
+int ScannerLabelLength(int num_items);
+
+// The examinees (1 for the pair after the key) whose label does not fit in
+// ScannerLabelLength: a character other than a blank in the label columns
+// beyond it. Pairs without their column-80 marks hold no label and are not
+// listed (the conversion reports them).
+std::vector<int> ScannerLabelsTooLong(const std::vector<std::string>& lines, int num_items);
+
+// The message that names those examinees (at most the first ten) and what to do.
+std::string ScannerLabelsTooLongMessage(const std::vector<int>& examinees, int num_items);
+
 // Copies data-window lines into `scanner_cards` and converts them into data
 // lines for `num_items` items. Every "*" copied, and every blank from the
-// first response column on (not in the key), becomes `missing_digit`.
+// first response column on (not in the key), becomes `missing_digit`. The
+// labels of the data lines are cut to ScannerLabelLength characters, the key
+// taken from the 44th on.
 // Throws std::length_error, before touching `scanner_cards`, when there are
 // more than 600 records.
 ScannerConversion ConvertScannerRecords(const std::vector<std::string>& lines, int num_items,

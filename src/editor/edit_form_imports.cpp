@@ -74,13 +74,21 @@ void TEditForm::InsertKORVEXdata1Click() {
         ui::ShowMessage(TooManyScannerRecordsMessage(records));
         return;
     }
+    // Every line must stay within what the analysis takes: with many items
+    // the label gives up its blank end, and a label that is not blank there
+    // stops the conversion before anything changes.
+    if (const std::vector<int> too_long = ScannerLabelsTooLong(MemoData.Lines(), *items);
+        !too_long.empty()) {
+        ui::ShowMessage(ScannerLabelsTooLongMessage(too_long, *items));
+        return;
+    }
     const char missing = e.missing_data_symbol.empty() ? '9' : e.missing_data_symbol.front();
     ScannerConversion c = ConvertScannerRecords(MemoData.Lines(), *items, missing);
 
     MemoData.Clear();
     if (c.has_key) txt_answer_key.SetText(c.key);
     MemoData.SetLines(std::move(c.data_lines));
-    txt_label_length.SetText(std::to_string(kScannerLabelLength));
+    txt_label_length.SetText(std::to_string(c.label_length));
     txt_items.SetText(std::to_string(utf8::Length(txt_answer_key.Text())));
     txt_cases.SetText(std::to_string(MemoData.Lines().size()));
     const auto n = static_cast<std::size_t>(std::max(ds().num_items, 0));

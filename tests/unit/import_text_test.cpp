@@ -3,6 +3,7 @@
 // pairs become data lines, and what damaged or oversized input does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -190,6 +191,72 @@ TEST_F(TextImport, ScannerRecordsOfTheWrongLengthAreReadByColumnAndReported) {
                           }));
 }
 
+// 43 columns of label and the items fit an examinee's line of 105 characters
+// up to 62 items; beyond, the label keeps 105 - items characters.
+TEST_F(TextImport, ScannerLabelGivesWayToItemsBeyondSixtyTwo) {
+    const struct {
+        int items;
+        int label;
+    } cases[] = {{1, 43}, {40, 43}, {62, 43}, {63, 42}, {70, 35}, {90, 15}, {100, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        EXPECT_EQ(ScannerLabelLength(c.items), c.label);
+        std::string items;
+        for (int i = 0; i < c.items; ++i) items += static_cast<char>('1' + i % 5);
+        const std::vector<std::string> records = {
+            FirstRecord("KEY", items.substr(0, 36)),
+            SecondRecord(items.substr(std::min(36, c.items))),
+            FirstRecord("ABCDE", items.substr(0, 36)),
+            SecondRecord(items.substr(std::min(36, c.items)))};
+        EXPECT_TRUE(ScannerLabelsTooLong(records, c.items).empty());
+        const ScannerConversion conv = ConvertScannerRecords(records, c.items, '9');
+        EXPECT_EQ(conv.label_length, c.label);
+        EXPECT_EQ(conv.key, items);
+        ASSERT_EQ(conv.data_lines.size(), 1u);
+        EXPECT_EQ(conv.data_lines[0],
+                  Label("ABCDE").substr(0, static_cast<std::size_t>(c.label)) + items);
+    }
+}
+
+// Only a label blank where it is cut gives way; the examinees whose labels go
+// on there are named before anything changes. A pair without its marks holds
+// no label (its line begins inside the second record): it is neither listed
+// nor cut, and the conversion reports it.
+TEST_F(TextImport, ScannerLabelsThatDoNotFitAreNamed) {
+    const std::string items(36, '1');
+    const std::vector<std::string> records = {
+        FirstRecord("KEY " + std::string(39, 'K'), items),
+        SecondRecord(std::string(34, '1')),
+        FirstRecord("FITS", items),
+        SecondRecord(std::string(34, '2')),
+        FirstRecord(std::string(35, 'A') + "B", items),
+        SecondRecord(std::string(34, '3')),
+        FirstRecord("NO MARKS", items, ' '),
+        SecondRecord(std::string(34, '4')),
+        FirstRecord(std::string(43, '*'), items),
+        SecondRecord(std::string(34, '5')),
+    };
+    EXPECT_EQ(ScannerLabelsTooLong(records, 70), (std::vector<int>{2, 4}));
+    EXPECT_EQ(ScannerLabelsTooLong(records, 69), (std::vector<int>{4}));
+    EXPECT_TRUE(ScannerLabelsTooLong(records, 62).empty());
+
+    const ScannerConversion c = ConvertScannerRecords(records, 69, '9');
+    ASSERT_EQ(c.data_lines.size(), 4u);
+    EXPECT_EQ(c.data_lines[1], std::string(35, 'A') + "B" + items + std::string(33, '3'));
+    EXPECT_EQ(c.data_lines[2], std::string(34, '4') + std::string(9, ' ') + std::string(26, '9'));
+    EXPECT_EQ(c.problems,
+              std::vector<std::string>{"records 7 and 8 are not marked 1 and 2 in column 80"});
+
+    std::vector<int> many;
+    for (int e = 1; e <= 12; ++e) many.push_back(e);
+    const std::string m = ScannerLabelsTooLongMessage(many, 100);
+    EXPECT_EQ(m.rfind("With 100 items an examinee's ID label can have at most 5 characters", 0), 0u)
+        << m;
+    EXPECT_NE(m.find("\nexaminee 10 (records 21 and 22)\n... and 2 more\nMake columns 6 to 43"),
+              std::string::npos)
+        << m;
+}
+
 TEST_F(TextImport, ScannerTableHoldsSixHundredRecords) {
     std::vector<std::string> records;
     for (int r = 0; r < 600; ++r) {
@@ -223,6 +290,25 @@ TEST_F(TextImport, ScannerCommandRefusesMoreThanSixHundredRecordsAndChangesNothi
     EXPECT_EQ(Editor().MemoData.Lines(), lines);
     EXPECT_EQ(Editor().txt_answer_key.Text(), "5");
     EXPECT_EQ(Editor().txt_label_length.Text(), "");
+}
+
+TEST_F(TextImport, ScannerCommandChangesNothingWhenALabelDoesNotFit) {
+    const std::vector<std::string> lines = {FirstRecord("KEY", std::string(36, '1')),
+                                            SecondRecord(std::string(34, '1')),
+                                            FirstRecord(std::string(36, 'L'), std::string(36, '2')),
+                                            SecondRecord(std::string(34, '2'))};
+    Editor().MemoData.SetLines(lines);
+    Editor().txt_items.SetText("70");
+    Editor().txt_answer_key.SetText("5");
+    Editor().txt_label_length.SetText("3");
+    backend.TakeMessages();
+    Run([&] { Editor().InsertKORVEXdata1Click(); });
+    EXPECT_EQ(backend.TakeMessages(),
+              std::vector<std::string>{ScannerLabelsTooLongMessage({1}, 70)});
+    EXPECT_EQ(Editor().MemoData.Lines(), lines);
+    EXPECT_EQ(Editor().txt_answer_key.Text(), "5");
+    EXPECT_EQ(Editor().txt_label_length.Text(), "3");
+    EXPECT_EQ(Editor().txt_cases.Text(), "");
 }
 
 TEST_F(TextImport, ScannerCommandReportsDamagedRecordsAfterConverting) {
