@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
 #include "analysis/report_numbers.h"
@@ -46,8 +48,17 @@ void AppendBandPair(std::string& line, const BandPrefix& lower_prefix, double lo
     line += close;
 }
 
+// The width of the ID column. The older layouts head it "Examinee": a label
+// shorter than that is padded to the heading's width, so that the headings
+// stand over their values.
+int IdColumnWidth(const DataSet& d, const ReportLayout& layout) {
+    constexpr int kExamineeHeading = 8;
+    return layout.examinee_heading_without_set ? std::max(d.label_length, kExamineeHeading)
+                                               : d.label_length;
+}
+
 std::string HeadingLine1(const DataSet& d, const ReportLayout& layout) {
-    std::string line = Spaces(d.label_length);
+    std::string line = Spaces(IdColumnWidth(d, layout));
     if (d.grades_none) {
         line += layout.examinee_heading_without_set
                     ? "                       ~68% C.I.     ~95% C.I. "
@@ -86,7 +97,7 @@ std::string HeadingLine2(const DataSet& d, const ReportLayout& layout) {
 }
 
 std::string HeadingLine3(const DataSet& d, const ReportLayout& layout) {
-    std::string line = Repeat('-', d.label_length);
+    std::string line = Repeat('-', IdColumnWidth(d, layout));
     if (d.show_letter_grades) {
         line += layout.old_letter_band_headings
                     ? " ----- ------- ----- ------------- ------------- -----------"
@@ -102,6 +113,8 @@ std::string ExamineeLine(const DataSet& d, const Case_Record& c, const ReportLay
     std::string line;
     line.reserve(c.label.size() + 96);
     line += c.label;
+    if (const int pad = IdColumnWidth(d, layout) - d.label_length; pad > 0)
+        line.append(static_cast<std::size_t>(pad), ' ');
     line.append(c.raw_score < 10 ? 4 : (c.raw_score < 100 ? 3 : 2), ' ');
     line += FormatInt(c.raw_score);
     const double pct = c.percent_score;

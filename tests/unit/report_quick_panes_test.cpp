@@ -246,27 +246,8 @@ TEST_F(QuickExamineePane, OlderProgramsHeadings) {
     EXPECT_EQ("Examinee   Score Percent         (Percents)    (Percents)",
               QuickExamineeLines(NoTexts())[1]);
 
-    // A label shorter than "Examinee" adds no spaces.
-    ds().label_length = 4;
-    Grading("five");
-    Bands("letters");
-    lines = QuickExamineeLines(NoTexts());
-    EXPECT_EQ(
-        "    "
-        "                Ltr   ~68% C.I.    ~68% C.I.   ~68% C.I. ",
-        lines[0]);
-    EXPECT_EQ("Examinee Score Percent Grade (Raw Score)   (Percents)  (Letters)", lines[1]);
-
-    SelectEdition(EditionId::QEX330);
-    lines = QuickExamineeLines(NoTexts());
-    EXPECT_EQ(
-        "    "
-        "                Ltr    ~68% C.I.     ~68% C.I.    ~68% C.I. ",
-        lines[0]);
-    EXPECT_EQ("Examinee Score Percent Grade  (Raw Score)    (Percents)   (Letters)", lines[1]);
-    EXPECT_EQ("---- ----- ------- ----- ------------- ------------- -----------", lines[2]);
-
-    // Its letter-band lines put both 68% bands under those headings.
+    // A label shorter than "Examinee" is padded to the heading's width, so
+    // that every heading stands over its values.
     Case_Record c;
     c.label = "ANN ";
     c.raw_score = 7;
@@ -278,7 +259,53 @@ TEST_F(QuickExamineePane, OlderProgramsHeadings) {
     c.band68_upper_percent = 100.0;
     c.band68_lower_grade = "C ";
     c.band68_upper_grade = "A ";
-    EXPECT_EQ("ANN     7   70.00%   B    ( 5.0-  9.0)   (50.0-100.0)   (C , A )", LineOf(c));
+    ds().label_length = 4;
+    Grading("five");
+    Bands("letters");
+    lines = QuickExamineeLines(NoTexts());
+    EXPECT_EQ(
+        "        "
+        "                Ltr   ~68% C.I.    ~68% C.I.   ~68% C.I. ",
+        lines[0]);
+    EXPECT_EQ("Examinee Score Percent Grade (Raw Score)   (Percents)  (Letters)", lines[1]);
+    EXPECT_EQ("-------- ----- ------- ----- ------------ ------------ ---------", lines[2]);
+    EXPECT_EQ(
+        "ANN "
+        "    "
+        "    7   70.00%   B   ( 5.0-  9.0) (50.0-100.0)  (C , A )",
+        LineOf(c));
+
+    SelectEdition(EditionId::QEX330);
+    lines = QuickExamineeLines(NoTexts());
+    EXPECT_EQ(
+        "        "
+        "                Ltr    ~68% C.I.     ~68% C.I.    ~68% C.I. ",
+        lines[0]);
+    EXPECT_EQ("Examinee Score Percent Grade  (Raw Score)    (Percents)   (Letters)", lines[1]);
+    EXPECT_EQ("-------- ----- ------- ----- ------------- ------------- -----------", lines[2]);
+    // Its letter-band lines put both 68% bands under those headings.
+    EXPECT_EQ(
+        "ANN "
+        "    "
+        "    7   70.00%   B    ( 5.0-  9.0)   (50.0-100.0)   (C , A )",
+        LineOf(c));
+
+    // No label at all: the column is the heading's alone.
+    ds().label_length = 0;
+    c.label = "";
+    Grading("none");
+    Bands("raw");
+    lines = QuickExamineeLines(NoTexts());
+    EXPECT_EQ(
+        "        "
+        "                       ~68% C.I.     ~95% C.I. ",
+        lines[0]);
+    EXPECT_EQ("Examinee Score Percent        (Raw Score)   (Raw Score)", lines[1]);
+    EXPECT_EQ("-------- ----- ------- ----- ------------- -------------", lines[2]);
+    EXPECT_EQ(
+        "        "
+        "    7   70.00%        ( 5.0-  9.0)   ( 0.0-  0.0) ",
+        LineOf(c));
 }
 
 // ---------------------------------------------------------------------------
