@@ -14,6 +14,7 @@
 #include "editor/disc_form.h"
 #include "editor/grade_form.h"
 #include "mainwindow/about_form.h"
+#include "mainwindow/graph_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
@@ -102,8 +103,11 @@ void TZelForm::btn_analyzeClick() {
     btn_view_examinee.SetEnabled(false);
     for (ui::MenuItem* m : {&File1, &Run1, &Options1, &Help1}) m->SetEnabled(false);
     try {
-        // Until this analysis has finished, no analysis is there to describe.
+        // Until this analysis has finished, no analysis is there to describe,
+        // and a chart left open shows scores of another: it closes rather
+        // than save or print them as this analysis's.
         ForgetAnalysedData();
+        if (TGraph* g = W().Graph; g != nullptr && g->Shown()) g->Close();
         const ui::Form* about = W().AboutForm;
         auto caption = [about](const char* name) {
             const ui::Control* c = about != nullptr ? about->Find(name) : nullptr;

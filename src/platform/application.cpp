@@ -94,7 +94,11 @@ void Application::Dispatch(const std::function<void()>& command) {
 
 bool Application::PressKey(const std::string& shortcut) {
     Form* f = ActiveForm();
-    if (f == nullptr) return false;
+    return f != nullptr && PressKeyOn(*f, shortcut);
+}
+
+bool Application::PressKeyOn(Form& form, const std::string& shortcut) {
+    Form* f = &form;
     const std::string key = NormalizeShortcut(shortcut);
     if (key == "Enter" || key == "Esc") {
         for (Control* c : f->Controls()) {
@@ -104,6 +108,12 @@ bool Application::PressKey(const std::string& shortcut) {
                 Dispatch([b] { b->Click(); });
                 return true;
             }
+        }
+        // A window shown over another is left by Esc as by its close box,
+        // where it has no cancel button; the main window stays.
+        if (key == "Esc" && f != MainForm() && f->close_box && f->Shown()) {
+            Dispatch([f] { f->CloseBox(); });
+            return true;
         }
         return false;
     }

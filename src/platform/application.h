@@ -79,8 +79,11 @@ public:
 
     // Presses a shortcut on the active window: a menu shortcut whose item and
     // menus above it are enabled (hidden or not), Enter for the default button,
-    // Esc for the cancel button. False when nothing took the key.
+    // Esc for the cancel button, or as the close box where the window has no
+    // cancel button. False when nothing took the key.
     bool PressKey(const std::string& shortcut);
+    // The same on `f`, a window shown beside the active one (the chart).
+    bool PressKeyOn(Form& f, const std::string& shortcut);
 
     void ShowMessage(const std::string& text);
     void ShowError(const std::string& text);

@@ -239,6 +239,84 @@ protected:
     }
 };
 
+// The window the X server names as the owner of `w` (WM_TRANSIENT_FOR), 0 for
+// none.
+unsigned long long OwnerOnServer(const QWidget& w) {
+    const QString out = RunTool("xprop", {"-id", QString::number(w.winId()), "WM_TRANSIENT_FOR"});
+    const qsizetype hash = out.indexOf('#');
+    return hash < 0 ? 0 : out.mid(hash + 1).trimmed().toULongLong(nullptr, 16);
+}
+
+// Clicks a spot of `w` that `other` leaves free, near its lower left corner.
+void ClickFreeSpot(const QWidget& w, const QWidget& other) {
+    const QRect area = w.frameGeometry();
+    QPoint spot(area.left() + 10, area.bottom() - 10);
+    if (other.frameGeometry().contains(spot)) spot = QPoint(area.right() - 10, spot.y());
+    RunTool("xdotool",
+            {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
+}
+
+// The chart left open, the main window clicked in front of it, and the full
+// results opened again: the chart comes back above the results as their
+// dialog, where the user can reach it (and Esc closes it), rather than staying
+// behind the main window, blocked by the results.
+TEST(UnderWindowManager, AChartLeftOpenComesBackAboveTheResultsWhenTheyOpenAgain) {
+    if (!WindowManagerRunning()) GTEST_SKIP() << "needs an X server with a window manager";
+    Program program(EditionId::QEX);
+    program.main.Show();
+    FormView& main = ViewOf(program.main);
+    ASSERT_TRUE(Until([&] { return Stacking().contains(QString::number(main.winId())); }));
+    program.Click(program.main, "SampleDataSet11");
+    ui::Form& results = program.Find("TResultsForm");
+    ui::Form& graph = program.Find("TGraph");
+    FormView& chart = ViewOf(graph);
+    FormView& r = ViewOf(results);
+    {
+        QObject scope;
+        Soon(scope, [&] {
+            ClickButton(results, "btn_hist");
+            Until([&] { return Viewable(chart) && Above(chart, r); });
+            ClickButton(results, "BitBtn1");  // Close
+        });
+        QTimer::singleShot(60000, &scope, [&] { results.Close(); });
+        ClickButton(program.main, "btn_view_examinee");
+    }
+    ASSERT_TRUE(graph.Shown());
+    ASSERT_TRUE(Until([&] { return Viewable(chart); })) << Known(chart, main);
+    ClickFreeSpot(main, chart);
+    ASSERT_TRUE(Until([&] { return Above(main, chart); })) << Known(main, chart);
+
+    QObject scope;
+    bool above = false;
+    std::string known;
+    unsigned long long owner = 0;
+    bool reached = false;
+    bool closed_by_esc = false;
+    Soon(scope, [&] {
+        above = Until([&] {
+            return Viewable(chart) && Viewable(r) && Above(chart, r) &&
+                   OwnerOnServer(chart) == r.winId();
+        });
+        known = Known(chart, r);
+        owner = OwnerOnServer(chart);
+        // Chosen as from the window list, it takes the keyboard.
+        RunTool("xdotool", {"windowactivate", QString::number(chart.winId())});
+        reached = Until([&] { return QApplication::activeWindow() == &chart; });
+        RunTool("xdotool", {"key", "Escape"});
+        closed_by_esc = Until([&] { return !graph.Shown(); });
+        ClickButton(results, "BitBtn1");  // Close
+    });
+    QTimer::singleShot(60000, &scope, [&] { results.Close(); });
+    ClickButton(program.main, "btn_view_examinee");
+    EXPECT_TRUE(above) << known;
+    EXPECT_EQ(owner, r.winId());
+    EXPECT_TRUE(reached) << Known(chart, r);
+    EXPECT_TRUE(closed_by_esc);
+    EXPECT_FALSE(results.Shown());
+    if (graph.Shown()) graph.Close();
+    program.main.Close();
+}
+
 // The chart is a dialog of the full results while they are open and a window
 // of its own after they close: each change keeps it where it is on the
 // screen, also where the user has moved it, instead of moving it by its

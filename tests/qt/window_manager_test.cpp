@@ -159,6 +159,38 @@ TEST(ChartWindow, LeftOpenAfterTheFullResultsCloseItStandsBesideTheMainWindow) {
     program.main.Close();
 }
 
+// Esc closes the chart as its close box does, over the full results and
+// beside the main window alike; the window below stays.
+TEST(ChartWindow, EscClosesIt) {
+    Program program(EditionId::QEX);
+    program.main.Show();
+    program.Click(program.main, "SampleDataSet11");
+    ui::Form& results = program.Find("TResultsForm");
+    ui::Form& graph = program.Find("TGraph");
+    FormView& chart = ViewOf(graph);
+    QObject scope;
+    bool closed_over_results = false;
+    bool results_stayed = false;
+    Soon(scope, [&] {
+        ClickButton(results, "btn_hist");
+        Press(&chart, Qt::Key_Escape);
+        closed_over_results = !graph.Shown() && !chart.isVisible();
+        results_stayed = results.Shown();
+        ClickButton(results, "btn_bar");
+        ClickButton(results, "BitBtn1");  // Close
+    });
+    CloseLater(scope, results);
+    ClickButton(program.main, "btn_view_examinee");
+    EXPECT_TRUE(closed_over_results);
+    EXPECT_TRUE(results_stayed);
+    ASSERT_TRUE(graph.Shown());
+    Press(&chart, Qt::Key_Escape);
+    EXPECT_FALSE(graph.Shown());
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_TRUE(program.main.Shown());
+    program.main.Close();
+}
+
 // Counts the times a window is taken off the screen.
 class HideCounter : public QObject {
 public:

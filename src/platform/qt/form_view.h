@@ -60,6 +60,9 @@ public:
     // only being drawn into an image does not report focus to the model.
     bool live = false;
     bool placed = false;
+    // The window this one was last shown from as its dialog, for a window of
+    // its own (the chart, shown from the full results).
+    QPointer<QWidget> shown_from;
     QEventLoop* modal_loop = nullptr;
 
     // The model is gone: forget it without touching it.

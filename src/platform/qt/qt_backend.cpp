@@ -182,6 +182,7 @@ void QtBackend::Place(FormView& v) {
         Qt::WindowFlags flags = v.windowFlags();
         if (v.Model().minimize_box) {
             flags = (TitleBarFlags(v.Model()) & ~Qt::WindowType_Mask) | Qt::Dialog;
+            v.shown_from = owner;
         }
         owner->winId();
         SetKindInPlace(v, flags, owner->windowHandle());
@@ -259,6 +260,23 @@ void QtBackend::HandOverTransients(FormView& gone) {
     for (QWidget* w : standing) w->raise();
 }
 
+std::vector<FormView*> QtBackend::TakeBackTransients(FormView& owner) {
+    std::vector<FormView*> taken;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* view = dynamic_cast<FormView*>(w);
+        if (view == nullptr || view == &owner || !view->isVisible()) continue;
+        if (view->shown_from != &owner || view->windowModality() != Qt::NonModal) continue;
+        owner.winId();
+        // Left as a window of its own, it would stay behind the windows this
+        // one holds, blocked by it; as its dialog it is above it and usable.
+        if (view->isMinimized()) view->showNormal();
+        SetKindInPlace(*view, (TitleBarFlags(view->Model()) & ~Qt::WindowType_Mask) | Qt::Dialog,
+                       owner.windowHandle());
+        taken.push_back(view);
+    }
+    return taken;
+}
+
 void QtBackend::ShowModalWindow(ui::Form& f) {
     FormView& v = ViewOf(f);
     v.Flush();
@@ -271,6 +289,10 @@ void QtBackend::ShowModalWindow(ui::Form& f) {
     v.Opening();
     v.show();
     BringToFront(v);
+    // A chart left open from an earlier showing of the full results comes
+    // back above them. It is named theirs once they are on the screen: a
+    // window manager takes no window as the owner before it has it.
+    for (FormView* d : TakeBackTransients(v)) d->raise();
 }
 
 void QtBackend::RunModal(ui::Form& f) {
@@ -549,7 +571,16 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     // leaves the bar: they are not the window's.
     if (qobject_cast<QMenuBar*>(target) != nullptr) return false;
     if (QApplication::activePopupWidget() != nullptr) return false;
-    if (&view->Model() != ui::App().ActiveForm()) return false;
+    if (&view->Model() != ui::App().ActiveForm()) {
+        // A window shown beside the others (the chart) has no keys of its
+        // own but Esc, which closes it.
+        const ui::Form& f = view->Model();
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        if (IsMainForm(f) || !f.Shown() || f.Modal() || ke->key() != Qt::Key_Escape ||
+            ke->modifiers() != Qt::NoModifier) {
+            return false;
+        }
+    }
     return HandleKey(w, *view, event);
 }
 
@@ -575,7 +606,7 @@ bool QtBackend::LeaveMenu(QMenu& menu, QEvent* event) {
     return true;
 }
 
-bool QtBackend::HandleKey(QWidget* target, FormView& /*view*/, QEvent* event) {
+bool QtBackend::HandleKey(QWidget* target, FormView& view, QEvent* event) {
     auto* ke = static_cast<QKeyEvent*>(event);
     const std::string key = ShortcutFromKey(ke->key(), ke->modifiers());
     if (key.empty()) return false;
@@ -605,7 +636,7 @@ bool QtBackend::HandleKey(QWidget* target, FormView& /*view*/, QEvent* event) {
             return true;
         }
     }
-    if (ui::App().PressKey(key)) return true;
+    if (ui::App().PressKeyOn(view.Model(), key)) return true;
     // Alt with a letter asks for a menu or a button. Where none answers, it
     // types nothing either: a mistaken Alt+O must not put an "o" into the data.
     const bool alt =

@@ -56,6 +56,9 @@ private:
     // Windows kept above `gone`, which has just been hidden, are kept above
     // the window `gone` belonged to instead.
     void HandOverTransients(FormView& gone);
+    // The windows of their own shown from `owner` and still open, made its
+    // dialogs again as it comes up.
+    std::vector<FormView*> TakeBackTransients(FormView& owner);
     bool HandleKey(QWidget* target, FormView& view, QEvent* event);
     // Esc in a menu opened from a window's menu bar closes it and gives the
     // keyboard back to where it was; true when it did.
