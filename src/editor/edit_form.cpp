@@ -8,6 +8,7 @@
 #include "dataset/edition.h"
 #include "editor/answer_form.h"
 #include "editor/data_file_of_results.h"
+#include "editor/known_data_files.h"
 #include "editor/rulers.h"
 #include "editor/table_form.h"
 #include "editor/validation.h"
@@ -215,6 +216,7 @@ void TEditForm::New1Click() {
     if (W().TableForm != nullptr) W().TableForm->Reset1Click();
     // New data have no alternative answers until they are set for them.
     ForgetAlternativeAnswers();
+    BeginAnotherDataSet();
 }
 
 bool TEditForm::AcceptData(bool analyze) {
@@ -254,6 +256,7 @@ bool TEditForm::AcceptData(bool analyze) {
         // What the data-file copy beside the results holds: the data as this
         // OK accepted them.
         KeepAcceptedDataFile();
+        NoteDataAccepted();
     }
     d.editor_pending = error;
     d.editor_mode = 1;

@@ -21,6 +21,7 @@
 #include "editor/disc_form.h"
 #include "editor/edit_form.h"
 #include "editor/grade_form.h"
+#include "editor/known_data_files.h"
 #include "editor/table_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
@@ -573,6 +574,8 @@ void OpenDataFile(const std::string& path, DataFileLayout layout) {
         throw std::runtime_error("The data file \"" + path + "\" cannot be read: " + ex.what() +
                                  "." + hint + " Nothing was loaded.");
     }
+    BeginAnotherDataSet();
+    NoteDataFileRead(path);
 }
 
 void TEditForm::Open1Click() {
@@ -612,6 +615,7 @@ void TEditForm::Save1Click() {
     } catch (const fileio::FolderNotSavedError& e) {
         folder_not_saved = e;
     }
+    NoteDataFileWritten(*chosen, file.bytes);
     d.grade_count = file.grade_count;
     d.file_saved = true;
     d.save_path = *chosen;

@@ -1,5 +1,6 @@
 // Save Full Results: the results file, the two quick files and the copy of
 // the data file beside them.
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,11 +13,14 @@
 #include "analysis/analysis.h"
 #include "base/file_writer.h"
 #include "datafiles/output_files.h"
+#include "datafiles/qex330_file.h"
+#include "datafiles/qex_file.h"
 #include "datafiles/results_file.h"
 #include "dataset/analysed_data.h"
 #include "dataset/data_set.h"
 #include "editor/data_file_of_results.h"
 #include "editor/edit_form_files.h"
+#include "editor/known_data_files.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/results_form.h"
@@ -59,6 +63,75 @@ bool OrdinaryFileHoldsOther(const std::string& path, const std::string& bytes) {
     if (!in) return true;
     const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return in.bad() || held != bytes;
+}
+
+// What a data file holds, for the user: its title and counts.
+std::string DescriptionOfDataFile(const std::string& bytes) {
+    // In the program's own layout first, then in the other.
+    const bool older_first = ProgramDataFileLayout() == DataFileLayout::Qex330;
+    std::optional<DataFileCommon> f;
+    for (const bool older : {older_first, !older_first}) {
+        try {
+            if (older) {
+                f = ParseQex330File(bytes);
+            } else {
+                f = ParseQexFile(bytes);
+            }
+            break;
+        } catch (const DataFileError&) {
+        }
+    }
+    if (!f) return "a file that is no data file this program reads";
+    const auto count = [](long n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    const long examinees =
+        f->num_examinees >= 0 ? f->num_examinees : static_cast<long>(f->data_lines.size());
+    std::string counts = count(examinees, "examinee", "examinees");
+    if (f->num_items >= 0) counts += ", " + count(f->num_items, "item", "items");
+    if (f->title.empty()) return "an untitled data set (" + counts + ")";
+    return "\"" + f->title + "\" (" + counts + ")";
+}
+
+// Whether the copy of the data file may replace what is at `path`: nothing
+// there, the copy's own bytes or an earlier state of the data it holds are
+// replaced without a word; anything else only when the user says so.
+bool CopyMayReplace(const std::string& path, const std::string& copy) {
+    const ReplacedFile replaced = WhatTheCopyReplaces(path, copy);
+    if (replaced == ReplacedFile::None || replaced == ReplacedFile::Same ||
+        replaced == ReplacedFile::EarlierState) {
+        return true;
+    }
+    std::string held;
+    try {
+        held = DescriptionOfDataFile(ReadDataFileBytes(path));
+    } catch (const std::exception&) {
+        held = "a file that cannot be read";
+    }
+    const std::string name = "\"" + path + "\"";
+    std::string text;
+    switch (replaced) {
+        case ReplacedFile::AnotherDataSet:
+            text = name + " holds another data set: " + held + ".";
+            break;
+        case ReplacedFile::SavedAfterAccepted:
+            text = name + " holds " + held +
+                   " as saved from the Data Editor after its data were last accepted with OK or "
+                   "Close & Analyze.";
+            break;
+        case ReplacedFile::ChangedSince:
+            text = name + " was changed since this program last opened or saved it and now holds " +
+                   held + ".";
+            break;
+        default:
+            text = name + " holds " + held +
+                   ", which this program has not opened or saved since it started.";
+            break;
+    }
+    text += " Save Full Results would replace it with a copy of the data last accepted, " +
+            DescriptionOfDataFile(copy) + ".\n\nReplace " + name +
+            "? If you answer No, nothing is saved.";
+    return ui::AskYesNo(text);
 }
 
 }  // namespace
@@ -146,6 +219,7 @@ void TZelForm::btn_saveresultsClick() {
     const bool copy_left_out = copy.converted && OrdinaryFileHoldsOther(copy_path, copy.file.bytes);
     if (copy_left_out) files.pop_back();
     const bool copy_written = !copy_left_out;
+    if (copy_written && !CopyMayReplace(copy_path, copy.file.bytes)) return;
 
     fileio::FileSet set;
     for (SavedFile& f : files) set.Add(f.path, std::move(f.bytes));
@@ -157,6 +231,7 @@ void TZelForm::btn_saveresultsClick() {
     } catch (const fileio::FolderNotSavedError& e) {
         folder_not_saved = e;
     }
+    if (copy_written) NoteDataCopyWritten(copy_path, copy.file.bytes);
 
     results_path = chosen_path;
     if (d.save_examinee_file) exm_path = new_exm_path;

@@ -10,6 +10,7 @@
 #include "editor/disc_form.h"
 #include "editor/edit_form.h"
 #include "editor/grade_form.h"
+#include "editor/known_data_files.h"
 #include "editor/table_form.h"
 #include "mainwindow/main_form.h"
 #include "mainwindow/program_windows.h"
@@ -77,6 +78,7 @@ static void LoadSample(TZelForm& z, const SampleData& sample) {
     d.save_path.clear();
     d.editor_mode = 1;
     z.rdo_edit_data.SetChecked(true);
+    BeginAnotherDataSet();
 
     const std::string missing = CurrentEdition().missing_data_symbol;
     d.title = s.title;

@@ -11,6 +11,7 @@
 #include "editor/edit_form.h"
 #include "editor/gen_form.h"
 #include "editor/grade_form.h"
+#include "editor/known_data_files.h"
 #include "editor/spss_form.h"
 #include "editor/table_form.h"
 #include "mainwindow/about_form.h"
@@ -47,6 +48,7 @@ ui::Form& StartProgram(const Edition& edition) {
     SelectEdition(edition.id);
     SetDataSetDefaults();
     ForgetKeptDataFiles();
+    ForgetKnownDataFiles();
     ProgramWindows& w = W();
     Create(w.ZelForm);
     Create(w.EditForm);

@@ -136,6 +136,10 @@ void Application::ShowError(const std::string& text) {
     GetBackend().ErrorBox(text);
 }
 
+bool Application::AskYesNo(const std::string& text) {
+    return GetBackend().QuestionBox(text);
+}
+
 std::optional<std::string> Application::OpenDialog(const FileDialogOptions& o) {
     auto path = GetBackend().OpenDialog(o);
     if (path) AdoptFolderOf(*path);

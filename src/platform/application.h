@@ -33,6 +33,9 @@ public:
     virtual void FormClosed(Form& f) = 0;
     virtual void MessageBox(const std::string& text) = 0;
     virtual void ErrorBox(const std::string& text) = 0;
+    // A question with the buttons Yes and No; true for Yes. Closing the box
+    // any other way (Esc, its close box) answers No.
+    virtual bool QuestionBox(const std::string& text) = 0;
     virtual std::optional<std::string> OpenDialog(const FileDialogOptions& o) = 0;
     // The returned name is the one the user confirmed, after any overwrite question.
     virtual std::optional<std::string> SaveDialog(const FileDialogOptions& o) = 0;
@@ -87,6 +90,7 @@ public:
 
     void ShowMessage(const std::string& text);
     void ShowError(const std::string& text);
+    bool AskYesNo(const std::string& text);
     std::optional<std::string> OpenDialog(const FileDialogOptions& o);
     std::optional<std::string> SaveDialog(const FileDialogOptions& o);
     bool FontDialog(FontSpec& font) { return GetBackend().FontDialog(font); }
@@ -116,6 +120,11 @@ inline Application& App() {
 // Shows the one-button message box.
 inline void ShowMessage(const std::string& text) {
     App().ShowMessage(text);
+}
+
+// Asks a question with the buttons Yes and No: true for Yes.
+inline bool AskYesNo(const std::string& text) {
+    return App().AskYesNo(text);
 }
 
 // A file name's folder becomes the current directory, as a file dialog does.

@@ -21,12 +21,19 @@ void HeadlessBackend::ErrorBox(const std::string& text) {
     messages.push_back({true, text});
 }
 
+bool HeadlessBackend::QuestionBox(const std::string& text) {
+    messages.push_back({false, text, true});
+    auto a = NextAnswer(AnswerKind::Question, "question");
+    return a && a->ok;
+}
+
 std::optional<HeadlessBackend::Answer> HeadlessBackend::NextAnswer(AnswerKind kind,
                                                                    const char* what) {
     dialog_log.emplace_back(what);
     if (answers.empty() || answers.front().kind != kind) {
         if (script_failure.empty())
-            script_failure = std::string("no answer for the ") + what + " dialog";
+            script_failure = std::string("no answer for the ") + what +
+                             (kind == AnswerKind::Question ? "" : " dialog");
         return std::nullopt;
     }
     Answer a = answers.front();

@@ -18,12 +18,13 @@ public:
     struct Message {
         bool error = false;
         std::string text;
+        bool question = false;  // a Yes/No question
     };
-    enum class AnswerKind { Open, Save, Font, Print };
+    enum class AnswerKind { Open, Save, Font, Print, Question };
     struct Answer {
         AnswerKind kind;
         std::optional<std::string> path;  // empty: cancel (ok/cancel for font and print)
-        bool ok = true;
+        bool ok = true;                   // also Yes (true) or No to a question
     };
     struct PrintJob {
         std::string title;
@@ -52,6 +53,8 @@ public:
     void FormClosed(Form& f) override;
     void MessageBox(const std::string& text) override;
     void ErrorBox(const std::string& text) override;
+    // Noted with the message boxes; answered from the prepared answers.
+    bool QuestionBox(const std::string& text) override;
     std::optional<std::string> OpenDialog(const FileDialogOptions& o) override;
     std::optional<std::string> SaveDialog(const FileDialogOptions& o) override;
     bool FontDialog(FontSpec& font) override;

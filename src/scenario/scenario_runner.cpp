@@ -360,7 +360,7 @@ private:
             }
         } else if (cmd == "dump-messages") {
             for (const auto& m : backend_.messages) {
-                out_ << (m.error ? "error: " : "message: ") << m.text << '\n';
+                out_ << BoxKind(m) << ": " << m.text << '\n';
             }
         } else if (cmd == "dump-state") {
             Form& f = FindForm(index, rest);
@@ -381,6 +381,10 @@ private:
         } else {
             Fail(index, "unknown command " + cmd, 2);
         }
+    }
+
+    static const char* BoxKind(const ui::HeadlessBackend::Message& m) {
+        return m.error ? "error" : m.question ? "question" : "message";
     }
 
     static std::string CheckedText(Control& c) {
@@ -405,6 +409,10 @@ private:
             a.kind = kind == "open" ? AK::Open : AK::Save;
             if (value.empty()) Fail(index, "answer " + kind + " needs a path or cancel", 2);
             if (value != "cancel") a.path = fs::absolute(Resolve(value)).string();
+        } else if (kind == "question") {
+            a.kind = AK::Question;
+            if (value != "yes" && value != "no") Fail(index, "answer question takes yes or no", 2);
+            a.ok = value == "yes";
         } else if (kind == "font" || kind == "print") {
             a.kind = kind == "font" ? AK::Font : AK::Print;
             if (value != "ok" && value != "cancel")
@@ -419,24 +427,22 @@ private:
     void ExpectLine(std::size_t index, const std::string& rest) {
         std::string what, args;
         Split(rest, what, args);
-        if (what == "message" || what == "error") {
+        if (what == "message" || what == "error" || what == "question") {
             if (backend_.checked_messages >= backend_.messages.size()) {
                 Fail(index, "expected a " + what + " box, found none");
             }
             const auto& m = backend_.messages[backend_.checked_messages++];
-            if (what == "error") {
-                Expect(index, m.error, "the error box", "the message \"" + m.text + "\"");
-                return;
-            }
-            Expect(index, !m.error, "a message", "the error box \"" + m.text + "\"");
+            const std::string found = std::string("the ") + BoxKind(m) + " \"" + m.text + "\"";
+            Expect(index, BoxKind(m) == what, "a " + what + " box", found);
+            if (what == "error") return;
             const std::string want = ExpandEscapes(Unquote(args));
             const std::string got = NormalizeMessage(m.text);
-            Expect(index, got == want, "message \"" + want + "\"", "\"" + got + "\"");
+            Expect(index, got == want, what + " \"" + want + "\"", "\"" + got + "\"");
         } else if (what == "no-message") {
             if (backend_.checked_messages < backend_.messages.size()) {
                 const auto& m = backend_.messages[backend_.checked_messages];
-                Fail(index, std::string("expected no unchecked message, found ") +
-                                (m.error ? "error" : "message") + " \"" + m.text + "\"");
+                Fail(index, std::string("expected no unchecked message, found ") + BoxKind(m) +
+                                " \"" + m.text + "\"");
             }
         } else if (what == "text") {
             std::string name, text;

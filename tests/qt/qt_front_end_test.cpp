@@ -3,6 +3,7 @@
 // of the three programs drawn to a PNG in the build folder.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -419,6 +420,38 @@ TEST(QtBackend, MessageBoxesHaveOneButtonAndTheProgramsTitle) {
     ui::App().Dispatch([] { throw std::runtime_error("'x' is not a valid integer value"); });
     EXPECT_EQ(text, "'x' is not a valid integer value");
     EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+// A question has Yes and No under the program's title; Enter and Esc answer
+// No, only Yes answers Yes.
+TEST(QtBackend, QuestionBoxesAnswerYesOnlyOnPurpose) {
+    QObject scope;
+    QString text;
+    QList<QAbstractButton*> buttons;
+    auto press = [&](std::function<void(QMessageBox&)> how) {
+        return [&, how] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            text = box->text();
+            buttons = box->buttons();
+            EXPECT_EQ(box->windowTitle(), "QEX");
+            how(*box);
+        };
+    };
+    const std::vector<std::pair<std::function<void(QMessageBox&)>, bool>> cases = {
+        {[](QMessageBox& b) { b.button(QMessageBox::Yes)->click(); }, true},
+        {[](QMessageBox& b) { b.button(QMessageBox::No)->click(); }, false},
+        {[](QMessageBox& b) { qt_test::Press(&b, Qt::Key_Return); }, false},
+        {[](QMessageBox& b) { qt_test::Press(&b, Qt::Key_Escape); }, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        text.clear();
+        Soon(scope, press(cases[i].first));
+        EXPECT_EQ(ui::AskYesNo("Replace \"a.qex\"?\r\nNo saves nothing."), cases[i].second);
+        EXPECT_EQ(text, "Replace \"a.qex\"?\nNo saves nothing.");
+        EXPECT_EQ(buttons.size(), 2);
+    }
 }
 
 TEST(QtBackend, PrintsTextPagesToTheChosenPrinter) {

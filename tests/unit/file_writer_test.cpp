@@ -373,14 +373,17 @@ TEST_F(WritingCommands, AResultsSaveWhoseFolderIsNotFlushedKeepsItsNames) {
     disk.folder_sync_error = EIO;
     disk.folder_syncs = 0;
     backend.AnswerSave(Path("r.txt"));
+    // r.qex is no file this run read or wrote: replaced when the user says so.
+    backend.AnswerQuestion(true);
     Run([&] { Main().btn_saveresultsClick(); });
     const Lines messages = backend.TakeMessages();
-    ASSERT_EQ(1u, messages.size());
+    ASSERT_EQ(2u, messages.size());
+    EXPECT_EQ(0u, messages[0].find("question: \"r.qex\" holds ")) << messages[0];
     EXPECT_EQ("error: The files \"" + Path("r.txt") +
                   "\", \"r.exm\" and \"r.qex\" were written, but their folder could not be "
                   "saved to the disk: Input/output error. After a system crash the earlier "
                   "files may be back.",
-              messages[0]);
+              messages[1]);
     EXPECT_EQ(1, disk.folder_syncs);
     for (const std::string f : {"r.txt", "r.exm", "r.qex"})
         EXPECT_NE(Old(), ReadFile(Path(f))) << f;

@@ -46,6 +46,11 @@ public:
         if (while_waiting) while_waiting();
         HeadlessBackend::MessageBox(text);
     }
+    bool QuestionBox(const std::string& text) override {
+        if (while_waiting) while_waiting();
+        return HeadlessBackend::QuestionBox(text);
+    }
+    void AnswerQuestion(bool yes) { answers.push_back({AnswerKind::Question, std::nullopt, yes}); }
     void AnswerOpen(std::optional<std::string> path) {
         answers.push_back({AnswerKind::Open, path});
     }
@@ -56,8 +61,8 @@ public:
     std::vector<std::string> TakeMessages() {
         std::vector<std::string> out;
         for (; checked_messages < messages.size(); ++checked_messages) {
-            out.push_back((messages[checked_messages].error ? "error: " : "") +
-                          messages[checked_messages].text);
+            const Message& m = messages[checked_messages];
+            out.push_back((m.error ? "error: " : m.question ? "question: " : "") + m.text);
         }
         return out;
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,10 @@ protected:
         Run([&] { Main().btn_analyzeClick(); });
         ASSERT_EQ(Lines{}, backend.TakeMessages());
     }
-    void SaveResultsAs(const std::string& name) {
+    // `answer`: Yes or No to a question the save asks.
+    void SaveResultsAs(const std::string& name, std::optional<bool> answer = std::nullopt) {
         backend.AnswerSave(Path(name));
+        if (answer) backend.AnswerQuestion(*answer);
         Run([&] { Main().btn_saveresultsClick(); });
     }
     Lines Names() const {
@@ -240,6 +243,76 @@ TEST_F(SaveResults, TheCopyHoldsTheDataLastAccepted) {
     EXPECT_EQ("323", next.answer_key);
     EXPECT_EQ("5", next.examinees);
     EXPECT_EQ((std::vector<std::string>{"95", "80", "70", "60"}), next.grading.values);
+}
+
+// The copy of the data file asks before it replaces a file that holds no
+// earlier state of the data it copies, and No writes none of the files.
+// Asked: a file this run never opened or saved, one changed since, one opened
+// for other data (before a sample). Not asked: a copy of the same accepted
+// data, also after an analysis with another grading scale.
+TEST_F(SaveResults, TheCopyAsksBeforeReplacingWhatItDoesNotSupersede) {
+    LoadQuiz();
+    ASSERT_TRUE(Accept());
+    Analyse();
+    WriteEditorDataFile(Path("quiz_as_saved.qex"), ds().label_length);
+    std::string old = ReadFile(Path("quiz_as_saved.qex"));
+    old.replace(0, old.find("\r\n"), "Title         = Old");
+    WriteFile(Path("old.qex"), old);
+    Main().chk_save_score_file.SetChecked(true);
+    const Lines before = Names();
+    const std::string results_before = results_path;
+    const std::string tail =
+        " Save Full Results would replace it with a copy of the data last accepted, \"Quiz\" (4 "
+        "examinees, 3 items).\n\nReplace \"old.qex\"? If you answer No, nothing is saved.";
+    SaveResultsAs("old.txt", false);
+    EXPECT_EQ(Lines{"question: \"old.qex\" holds \"Old\" (4 examinees, 3 items), which this "
+                    "program has not opened or saved since it started." +
+                    tail},
+              backend.TakeMessages());
+    EXPECT_EQ(before, Names());
+    EXPECT_EQ(old, ReadFile(Path("old.qex")));
+    EXPECT_EQ(results_before, results_path);
+    EXPECT_EQ("", Main().txt_score_filename.Text());
+
+    SaveResultsAs("old.txt", true);
+    ASSERT_EQ(1u, backend.TakeMessages().size());
+    const std::string copy = ReadFile(Path("old.qex"));
+    EXPECT_EQ(0u, copy.find("Title         = Quiz\r\n"));
+    EXPECT_TRUE(fs::exists(Path("old.txt")));
+    EXPECT_TRUE(fs::exists(Path("old.exm")));
+
+    // Its own copy again, after an analysis with another scale: no question.
+    W().GradeForm->rdo_grade2.SetChecked(true);
+    Run([&] { W().GradeForm->btn_grade_OKClick(); });
+    Analyse();
+    SaveResultsAs("old.txt");
+    EXPECT_EQ(Lines{}, backend.TakeMessages());
+    EXPECT_NE(copy, ReadFile(Path("old.qex")));
+
+    // Changed by another program since, to as many bytes.
+    std::string edited = ReadFile(Path("old.qex"));
+    edited.replace(0, edited.find("\r\n"), "Title         = Exam");
+    WriteFile(Path("old.qex"), edited);
+    SaveResultsAs("old.txt", false);
+    EXPECT_EQ(Lines{"question: \"old.qex\" was changed since this program last opened or saved "
+                    "it and now holds \"Exam\" (4 examinees, 3 items)." +
+                    tail},
+              backend.TakeMessages());
+    EXPECT_EQ(edited, ReadFile(Path("old.qex")));
+
+    // Opened, then a sample analysed: the file holds another data set.
+    Run([&] { OpenDataFile(Path("old.qex"), DataFileLayout::Qex); });
+    ASSERT_TRUE(Accept());
+    Run([&] { Main().SampleDataSet11Click(); });
+    ASSERT_EQ(Lines{}, backend.TakeMessages());
+    SaveResultsAs("old.txt", false);
+    const Lines asked = backend.TakeMessages();
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ(0u, asked[0].find("question: \"old.qex\" holds another data set: \"Exam\" (4 "
+                                "examinees, 3 items). Save Full Results would replace it with a "
+                                "copy of the data last accepted, \"Sample Data Set #1\""))
+        << asked[0];
+    EXPECT_EQ(edited, ReadFile(Path("old.qex")));
 }
 
 class SaveResults330 : public SaveResults {

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 // Runs FIXTURES/<folder>/<scenario> in a fresh copy of that folder; the
 // failure text of the runner when it fails.
-std::string RunScenarioInScratchCopy(const std::string& folder, const std::string& scenario) {
+std::string RunScenarioInScratchCopy(const std::string& folder, const std::string& scenario,
+                                     EditionId edition = EditionId::QEX) {
     const fs::path source = fs::path(QEX_FIXTURES) / folder;
     const fs::path scratch =
         fs::temp_directory_path() /
@@ -31,7 +32,7 @@ std::string RunScenarioInScratchCopy(const std::string& folder, const std::strin
     fs::current_path(scratch);
     std::ifstream in(scratch / scenario, std::ios::binary);
     std::ostringstream out, err;
-    const int status = RunScenario(in, folder + "/" + scenario, scratch, EditionId::QEX, out, err);
+    const int status = RunScenario(in, folder + "/" + scenario, scratch, edition, out, err);
     fs::current_path(old_dir);
     fs::remove_all(scratch);
     return status == 0 ? std::string() : "status " + std::to_string(status) + ": " + err.str();
@@ -54,6 +55,21 @@ TEST(ScenariosWritingFiles, OutputsDescribeTheLastAnalysis) {
 // Results then writes as the data file under that name.
 TEST(ScenariosWritingFiles, TheDataFileCopyIsTheDataLastAccepted) {
     EXPECT_EQ(RunScenarioInScratchCopy("saved_correction", "correction_saved_then_ok.scn"), "");
+}
+
+// The copy of the data file that Save Full Results writes asks before it
+// replaces another data set or a state of these data saved after they were
+// accepted (No saves nothing), and asks nothing on the ordinary ways: opened
+// or corrected, analysed and saved under the file's own name. In every
+// program, each writing the copy in its own layout.
+TEST(ScenariosWritingFiles, TheDataFileCopyAsksBeforeReplacingWhatTheUserSaved) {
+    for (const EditionId edition : {EditionId::QEX, EditionId::QEX425, EditionId::QEX330}) {
+        for (const char* scenario :
+             {"another_data_set.scn", "later_save.scn", "ordinary_paths.scn"}) {
+            EXPECT_EQ(RunScenarioInScratchCopy("data_file_copy", scenario, edition), "")
+                << scenario << " in " << EditionFor(edition).program_name;
+        }
+    }
 }
 
 // A line break pasted into a one-line box would split a line of the data file,

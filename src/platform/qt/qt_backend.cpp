@@ -366,6 +366,18 @@ void QtBackend::ErrorBox(const std::string& text) {
     box.exec();
 }
 
+bool QtBackend::QuestionBox(const std::string& text) {
+    const Refront refront{DialogParent()};
+    QMessageBox box(QMessageBox::Question, QStringLiteral("QEX"), BoxText(text),
+                    QMessageBox::Yes | QMessageBox::No, refront.owner);
+    box.setTextFormat(Qt::PlainText);
+    // No is what Enter and Esc give: a question asked before something is
+    // replaced is answered Yes only on purpose.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<std::string> QtBackend::OpenDialog(const ui::FileDialogOptions& o) {
     return RunFileDialog(DialogParent(), o, false);
 }

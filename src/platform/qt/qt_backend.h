@@ -30,6 +30,7 @@ public:
     void FormClosed(ui::Form& f) override;
     void MessageBox(const std::string& text) override;
     void ErrorBox(const std::string& text) override;
+    bool QuestionBox(const std::string& text) override;
     std::optional<std::string> OpenDialog(const ui::FileDialogOptions& o) override;
     std::optional<std::string> SaveDialog(const ui::FileDialogOptions& o) override;
     bool FontDialog(ui::FontSpec& font) override;
