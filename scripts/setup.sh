@@ -5,10 +5,11 @@ set -euo pipefail
 # draw their columns in first. openbox, x11-utils (xprop) and xdotool let the
 # tests check what only a window manager shows (tests/qt/under_window_manager.sh).
 # libxcb1-dev lets the chart change its owner on the X server while it stays on
-# the screen.
+# the screen. libutf8proc-dev brings the Unicode library that composes text and
+# finds the characters a user sees in it.
 packages=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-          qt6-base-dev libgl-dev libxcb1-dev xvfb xauth fonts-dejavu-core
-          openbox x11-utils xdotool)
+          libutf8proc-dev qt6-base-dev libgl-dev libxcb1-dev xvfb xauth
+          fonts-dejavu-core openbox x11-utils xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

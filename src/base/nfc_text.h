@@ -8,9 +8,10 @@
 // into a window) is made composed here.
 //
 // Text with no character from U+0300 up, which is all ASCII and Latin-1 text
-// and nearly every data line, is already composed and is only scanned. A
-// byte that begins no well-formed UTF-8 sequence is kept as it is and takes
-// part in nothing. The tables come from scripts/make_nfc_tables.py.
+// and nearly every data line, is already composed and is only scanned; the
+// rest is composed by utf8proc, a maintained Unicode library. A byte that
+// begins no well-formed UTF-8 sequence is kept as it is and takes part in
+// nothing.
 
 #include <string>
 #include <string_view>

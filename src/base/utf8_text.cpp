@@ -1,5 +1,7 @@
 #include "base/utf8_text.h"
 
+#include <utf8proc.h>
+
 #include <cstdint>
 #include <cstring>
 
@@ -32,6 +34,57 @@ std::size_t SequenceBytes(std::string_view s, std::size_t at) {
         return Continuation(b(1), lo, hi) && Continuation(b(2)) && Continuation(b(3)) ? 4 : 1;
     }
     return 1;
+}
+
+// The code point of the well-formed sequence of `bytes` bytes at `at`.
+char32_t Decode(std::string_view s, std::size_t at, std::size_t bytes) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[at + k]); };
+    switch (bytes) {
+        case 1:
+            return b(0);
+        case 2:
+            return (char32_t{b(0)} & 0x1F) << 6 | (b(1) & 0x3F);
+        case 3:
+            return (char32_t{b(0)} & 0x0F) << 12 | (char32_t{b(1)} & 0x3F) << 6 | (b(2) & 0x3F);
+        default:
+            return (char32_t{b(0)} & 0x07) << 18 | (char32_t{b(1)} & 0x3F) << 12 |
+                   (char32_t{b(2)} & 0x3F) << 6 | (b(3) & 0x3F);
+    }
+}
+
+bool Ascii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+// The end of the character that begins at `at` (< s.size()), where the
+// library's rules decide between code points: its first code point, then
+// every one that continues it. Two ASCII characters are always apart (UAX 29
+// keeps CR LF together; here a line break counts its bytes, as the memos and
+// the files do), and a stray byte stands alone.
+[[gnu::noinline]] std::size_t SlowCharEnd(std::string_view s, std::size_t at) {
+    const std::size_t first = SequenceBytes(s, at);
+    std::size_t end = at + first;
+    if (first == 1 && !Ascii(s[at])) return end;
+    auto previous = static_cast<utf8proc_int32_t>(Decode(s, at, first));
+    utf8proc_int32_t state = 0;
+    while (end < s.size()) {
+        const std::size_t n = SequenceBytes(s, end);
+        const bool ascii = Ascii(s[end]);
+        if (n == 1 && !ascii) break;
+        if (ascii && previous < 0x80) break;
+        const auto next = static_cast<utf8proc_int32_t>(Decode(s, end, n));
+        if (utf8proc_grapheme_break_stateful(previous, next, &state)) break;
+        previous = next;
+        end += n;
+    }
+    return end;
+}
+
+// CharEnd's fast path, inline: an ASCII character followed by another one
+// (or by the end) is a character of one byte.
+inline std::size_t NextChar(std::string_view s, std::size_t at) {
+    if (Ascii(s[at]) && (at + 1 == s.size() || Ascii(s[at + 1]))) return at + 1;
+    return SlowCharEnd(s, at);
 }
 
 // Code points of Windows-1252 bytes 0x80 to 0x9F; the unassigned ones map to
@@ -89,19 +142,22 @@ std::size_t CharBytes(std::string_view s, std::size_t at) {
     return at < s.size() ? SequenceBytes(s, at) : 0;
 }
 
+std::size_t CharEnd(std::string_view s, std::size_t at) {
+    return at < s.size() ? NextChar(s, at) : s.size();
+}
+
 std::size_t Length(std::string_view s) {
     if (IsAscii(s)) return s.size();
     std::size_t count = 0;
-    for (std::size_t at = 0; at < s.size(); at += SequenceBytes(s, at)) ++count;
+    for (std::size_t at = 0; at < s.size(); at = NextChar(s, at)) ++count;
     return count;
 }
 
 std::size_t Offset(std::string_view s, std::size_t index) {
+    // The usual case: the characters up to the one after `index` are ASCII.
+    if (index < s.size() && IsAscii(s.substr(0, index + 1))) return index;
     std::size_t at = 0;
-    for (std::size_t k = 0; k < index && at < s.size(); ++k) {
-        // Runs of ASCII step one byte at a time without the table.
-        at += static_cast<unsigned char>(s[at]) < 0x80 ? 1 : SequenceBytes(s, at);
-    }
+    for (std::size_t k = 0; k < index && at < s.size(); ++k) at = NextChar(s, at);
     return at;
 }
 
@@ -123,7 +179,7 @@ std::string_view Mid(std::string_view s, std::size_t index, std::size_t count) {
 std::string_view At(std::string_view s, std::size_t pos) {
     if (pos == 0) return {};
     const std::size_t at = Offset(s, pos - 1);
-    return s.substr(at, CharBytes(s, at));
+    return s.substr(at, CharEnd(s, at) - at);
 }
 
 int DigitAt(std::string_view s, std::size_t pos) {

@@ -1,14 +1,19 @@
 #pragma once
 
 // Text inside the program is UTF-8, and every length, position, column, limit
-// and cut counts characters (code points), never bytes: an ID label of four
-// letters is four columns wide whether or not one of them is accented, and a
-// cut never splits a letter in two.
+// and cut counts characters as the user sees them, never bytes or code
+// points: a letter with its marks (an extended grapheme cluster of Unicode's
+// text segmentation) is one character however many code points it takes, so
+// an ID label of four letters is four columns wide whether or not one of them
+// is accented or written with a mark of its own, and a cut never parts a
+// letter from its marks.
 //
 // A byte that does not begin a well-formed UTF-8 sequence counts as one
 // character of its own, so damaged text is still measured and cut without
-// losing or merging anything. Text made only of ASCII takes a fast path: most
-// data are ASCII, and the reports pad many thousands of pieces.
+// losing or merging anything. A line break is as many characters as it has
+// bytes (CR LF is two). Text made only of ASCII takes a fast path: most data
+// are ASCII, and the reports pad many thousands of pieces; the Unicode tables
+// are looked at only beside a character from outside ASCII.
 //
 // Positions named `index` count from 0, positions named `pos` from 1 (the
 // layouts of the data files and of the data lines count from 1).
@@ -29,9 +34,13 @@ bool IsAscii(std::string_view s);
 // forms, no surrogates, nothing above U+10FFFF, no sequence cut short).
 bool IsValid(std::string_view s);
 
-// The number of bytes of the character that begins at byte `at`: 1 to 4 for
+// The number of bytes of the code point that begins at byte `at`: 1 to 4 for
 // a well-formed sequence, 1 for a byte that begins none, 0 at or past the end.
 std::size_t CharBytes(std::string_view s, std::size_t at);
+
+// The byte offset at which the character that begins at byte `at` ends (the
+// letter with all its marks); s.size() at or past the end.
+std::size_t CharEnd(std::string_view s, std::size_t at);
 
 // The number of characters.
 std::size_t Length(std::string_view s);

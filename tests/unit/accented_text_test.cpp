@@ -4,11 +4,15 @@
 // with "Jose", "Zoe", "Muller"; with each accented letter replaced by its plain
 // twin, every pane, report and file of the first run must equal the second
 // run's byte for byte. Any width, cut or position counted in bytes shifts a
-// column and shows up as a difference.
+// column and shows up as a difference. A third run writes some of the letters
+// as letters that composed text keeps as a letter and its marks (two or three
+// code points): they too are one column each, so a width, cut or position
+// counted in code points shows up the same way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,15 +40,41 @@ const std::pair<std::string, std::string> kTwins[] = {
     {"\xC3\x85", "A"},  // Å
 };
 
-std::string Plain(std::string s) {
-    for (const auto& [accented, plain] : kTwins) {
-        for (std::size_t at = s.find(accented); at != std::string::npos;
-             at = s.find(accented, at + plain.size())) {
-            s.replace(at, accented.size(), plain);
+// Letters with marks of their own in composed text, and the plain twins of
+// the accented letters they stand for.
+const std::pair<std::string, std::string> kMarkedTwins[] = {
+    {"\xE0\xA4\x95\xE0\xA4\xBC", "e"},              // U+0958 composed: U+0915 U+093C
+    {"\xD7\xA9\xD7\x81", "e"},                      // U+FB2A composed: U+05E9 U+05C1
+    {"\xE0\xBD\x80\xE0\xBD\xB1\xE0\xBD\xB2", "u"},  // U+0F40 U+0F73 composed
+    {"q\xCC\xA3\xCC\x83", "o"},                     // q with a dot below and a tilde
+};
+// The accented letter each marked letter stands in for.
+const std::pair<std::string, std::string> kMarkedFor[] = {
+    {"\xC3\xA9", kMarkedTwins[0].first},
+    {"\xC3\xAB", kMarkedTwins[1].first},
+    {"\xC3\xBC", kMarkedTwins[2].first},
+    {"\xC3\xB6", kMarkedTwins[3].first},
+};
+
+std::string Replaced(std::string s, std::span<const std::pair<std::string, std::string>> table) {
+    for (const auto& [from, to] : table) {
+        for (std::size_t at = s.find(from); at != std::string::npos;
+             at = s.find(from, at + to.size())) {
+            s.replace(at, from.size(), to);
         }
     }
     return s;
 }
+
+std::string Plain(std::string s) {
+    return Replaced(Replaced(std::move(s), kMarkedTwins), kTwins);
+}
+
+std::string Marked(std::string s) {
+    return Replaced(std::move(s), kMarkedFor);
+}
+
+enum class Letters { Accented, Plain, Marked };
 
 // "" when the texts are equal, else the first line in which they differ.
 std::string FirstDifference(const std::string& a, const std::string& b) {
@@ -70,11 +100,17 @@ std::string Joined(const Lines& lines) {
 
 class AccentedText : public testing_support::ProgramInScratchFolder {
 protected:
-    // Every pane, report and file of one analysis of the class, by name. With
-    // `accented` false, every text is first made plain.
-    std::map<std::string, std::string> Outputs(bool accented) {
-        const auto text = [accented](const std::string& s) { return accented ? s : Plain(s); };
-        const fs::path folder = Path(accented ? "accented" : "plain");
+    // Every pane, report and file of one analysis of the class, by name, with
+    // the letters of every text written as `letters` says.
+    std::map<std::string, std::string> Outputs(Letters letters) {
+        const auto text = [letters](const std::string& s) {
+            return letters == Letters::Plain    ? Plain(s)
+                   : letters == Letters::Marked ? Marked(s)
+                                                : s;
+        };
+        const fs::path folder = Path(letters == Letters::Plain    ? "plain"
+                                     : letters == Letters::Marked ? "marked"
+                                                                  : "accented");
         fs::create_directories(folder);
         fs::current_path(folder);
         const auto here = [&folder](const std::string& name) { return (folder / name).string(); };
@@ -164,11 +200,11 @@ protected:
 };
 
 TEST_F(AccentedText, EveryOutputLinesUpAsWithPlainLetters) {
-    const auto accented = Outputs(true);
+    const auto accented = Outputs(Letters::Accented);
     ShutDownProgram();
     StartProgram(EditionFor(EditionId::QEX));
     SetDecimalSeparator('.');
-    const auto plain = Outputs(false);
+    const auto plain = Outputs(Letters::Plain);
 
     ASSERT_EQ(accented.size(), plain.size());
     EXPECT_GE(plain.size(), 15u);
@@ -182,6 +218,26 @@ TEST_F(AccentedText, EveryOutputLinesUpAsWithPlainLetters) {
     // The labels themselves, kept whole.
     EXPECT_NE(std::string::npos,
               accented.at("quick examinee pane").find("M\xC3\xBCller    1   14.29%"));
+}
+
+TEST_F(AccentedText, LettersWithMarksLineUpAsPlainLettersDo) {
+    const auto marked = Outputs(Letters::Marked);
+    ShutDownProgram();
+    StartProgram(EditionFor(EditionId::QEX));
+    SetDecimalSeparator('.');
+    const auto plain = Outputs(Letters::Plain);
+
+    ASSERT_EQ(marked.size(), plain.size());
+    for (const auto& [name, text] : plain) {
+        ASSERT_TRUE(marked.count(name)) << name;
+        EXPECT_EQ("", FirstDifference(text, Plain(marked.at(name)))) << name;
+        if (name != "quick item pane") {
+            EXPECT_NE(text, marked.at(name)) << name << " does not show the marked letters";
+        }
+    }
+    EXPECT_NE(std::string::npos,
+              marked.at("quick examinee pane")
+                  .find("M\xE0\xBD\x80\xE0\xBD\xB1\xE0\xBD\xB2ller    1   14.29%"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Composed text (NFC), checked against Python's unicodedata on every code
 // point with a canonical decomposition, on those decompositions, and on
 // random letters with marks in any order (tests/fixtures/text/nfc_cases.txt,
-// written by scripts/make_nfc_tables.py --cases).
+// written by scripts/make_nfc_cases.py).
 #include "base/nfc_text.h"
 
 #include <gtest/gtest.h>

@@ -19,6 +19,13 @@ const std::string kMuller = "M\xC3\xBCller";    // Müller: 6 characters, 7 byte
 const std::string kEuro = "\xE2\x82\xAC";       // €: one character of 3 bytes
 const std::string kSmile = "\xF0\x9F\x98\x80";  // one character of 4 bytes
 
+// Letters that stay two or three code points in composed text, each one
+// character on the screen.
+const std::string kQa = "\xE0\xA4\x95\xE0\xA4\xBC";  // U+0915 U+093C (U+0958 composed)
+const std::string kShin = "\xD7\xA9\xD7\x81";        // U+05E9 U+05C1 (U+FB2A composed)
+const std::string kKaII = "\xE0\xBD\x80\xE0\xBD\xB1\xE0\xBD\xB2";  // U+0F40 U+0F71 U+0F72
+const std::string kFlag = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";      // two regional indicators
+
 TEST(Utf8Text, CountsCharactersNotBytes) {
     struct Case {
         std::string text;
@@ -32,6 +39,15 @@ TEST(Utf8Text, CountsCharactersNotBytes) {
         {kZoe, 3, true},
         {kMuller, 6, true},
         {kEuro + kSmile + "x", 3, true},
+        // A letter with its marks is one character, however many code points.
+        {kQa + "AB1", 4, true},
+        {kShin + kKaII + kQa, 3, true},
+        {"q\xCC\xA3\xCC\x83", 1, true},  // q with two marks that compose into nothing
+        {"\xE1\x84\x80\xE1\x85\xA1\xE1\x86\xA8", 1, true},  // Hangul jamo L V T
+        {kFlag + kFlag + "x", 3, true},
+        // A line break counts its bytes; a mark after one stands alone.
+        {"a\r\nb", 4, true},
+        {"\r\xCC\x81", 2, true},
         // Damaged sequences: each byte that begins no well-formed sequence is
         // one character of its own.
         {"Jos\xE9", 4, false},  // Windows-1252 é
@@ -44,7 +60,8 @@ TEST(Utf8Text, CountsCharactersNotBytes) {
         {"\xF4\x90\x80\x80", 4, false},  // above U+10FFFF
         {"\xA9"
          "abc",
-         4, false},  // a stray continuation byte
+         4, false},                            // a stray continuation byte
+        {kQa + "\xFF\xE0\xA4\xBC", 3, false},  // a stray byte parts a mark from its letter
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8::Length(c.text), c.characters) << c.text;
@@ -88,6 +105,39 @@ TEST(Utf8Text, CutsAndPositionsNeverSplitALetter) {
 
     // The fixed-capacity texts of the data set cut the same way.
     EXPECT_EQ(CutText(kMuller, 5), "M\xC3\xBClle");
+}
+
+TEST(Utf8Text, ALetterStaysWithItsMarks) {
+    // The ID label of four characters ends after the "1", and the responses
+    // start right after it.
+    const std::string line = kQa + "AB11234";
+    const auto [label, responses] = utf8::SplitAt(line, 4);
+    EXPECT_EQ(std::string(label), kQa + "AB1");
+    EXPECT_EQ(std::string(responses), "1234");
+    EXPECT_EQ(std::string(utf8::At(line, 1)), kQa);
+    EXPECT_EQ(utf8::DigitAt(line, 4), 1);
+    EXPECT_EQ(utf8::DigitAt(line, 5), 1);
+    EXPECT_EQ(std::string(utf8::Mid(kShin + "x" + kKaII + "yz", 1, 2)), "x" + kKaII);
+    EXPECT_EQ(utf8::Offset(kKaII + "a", 1), kKaII.size());
+    EXPECT_EQ(utf8::CharEnd(kKaII + "a", 0), kKaII.size());
+    // A digit with a mark on it is no digit.
+    EXPECT_EQ(utf8::DigitAt("1\xCC\x81", 1), -1);
+
+    // A name of 50 characters, the last a letter with two marks, keeps them
+    // when cut to 50; a 51st character goes whole.
+    const std::string name = std::string(49, 'n') + kKaII;
+    EXPECT_EQ(CutText(name, kTableNameLength), name);
+    EXPECT_EQ(CutText(name + kQa, kTableNameLength), name);
+    EXPECT_EQ(CutText(std::string(49, 'n') + kQa + kKaII, kTableNameLength),
+              std::string(49, 'n') + kQa);
+    // A title of 70 characters, two of them with marks, is kept whole.
+    const std::string title = kQa + std::string(68, 't') + kShin;
+    EXPECT_EQ(CutText(title, kTitleLength), title);
+    EXPECT_EQ(CutText(title + kQa, kTitleLength), title);
+
+    // Padded to a width in characters.
+    EXPECT_EQ(utf8::PadRight(kQa + "AB", 5), kQa + "AB  ");
+    EXPECT_EQ(utf8::PadLeft(kKaII + kFlag, 3), " " + kKaII + kFlag);
 }
 
 TEST(Utf8Text, PadsToAWidthInCharacters) {
