@@ -46,7 +46,7 @@ void TEditForm::GenerateData1Click() {
     d.first_generation = false;
 
     d.generate_pending = true;
-    g.lbl_largen.Hide();
+    g.ShowLargeNote(false);
     while (d.generate_pending) g.ShowModal();
 
     if (W().TableForm != nullptr) W().TableForm->Reset1Click();

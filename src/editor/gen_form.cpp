@@ -66,7 +66,7 @@ TGenForm::TGenForm() : ui::Form("TGenForm", "Data Generation Information") {
     rdo_mix.SetChecked(true);
     rdo_medium.SetChecked(true);
     lbl_largen.word_wrap = true;
-    lbl_largen.Hide();
+    ShowLargeNote(false);
     btn_generate.is_default = true;
     btn_cancel.is_cancel = true;
     btn_generate.OnClick = [this] { btn_generateClick(); };
@@ -74,8 +74,8 @@ TGenForm::TGenForm() : ui::Form("TGenForm", "Data Generation Information") {
 }
 
 void TGenForm::LayOut() {
+    // As tall as the note on large data needs (ShowLargeNote).
     client_width = 580;
-    client_height = 440;
     lbl_num_cases.bounds = {16, 16, 320, 20};
     edit_num_cases.bounds = {344, 12, 100, 24};
     lbl_num_items.bounds = {16, 48, 320, 20};
@@ -97,6 +97,13 @@ void TGenForm::LayOut() {
     btn_generate.bounds = {160, 340, 120, 32};
     btn_cancel.bounds = {300, 340, 120, 32};
     lbl_largen.bounds = {16, 384, 548, 44};
+}
+
+void TGenForm::ShowLargeNote(bool shown) {
+    lbl_largen.SetVisible(shown);
+    // The window ends a margin below its buttons, or below the note.
+    const ui::Rect& below = shown ? lbl_largen.bounds : btn_generate.bounds;
+    SetClientSize(client_width, below.top + below.height + 12);
 }
 
 int TGenForm::CheckedOptionCount() const {
@@ -156,7 +163,7 @@ void TGenForm::btn_generateClick() {
         s.generator_seed_int = folded.seed_int;
         edit_seed.SetText(std::to_string(folded.seed_int));
 
-        lbl_largen.SetVisible(ed.generator_help.large_generation_note && d.num_examinees > 1000);
+        ShowLargeNote(ed.generator_help.large_generation_note && d.num_examinees > 1000);
 
         GenerationSettings settings;
         settings.num_cases = d.num_examinees;

@@ -54,6 +54,8 @@ public:
 
     void btn_generateClick();
     void btn_cancelClick();
+    // Shows or hides the note on large data, the window as tall as it needs.
+    void ShowLargeNote(bool shown);
 
     // The checked radios as the generator's settings.
     int CheckedOptionCount() const;  // 2..5, or 0 for "Mix It Up"

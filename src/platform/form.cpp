@@ -14,6 +14,13 @@ Form::~Form() {
     App().Unregister(this);
 }
 
+void Form::SetClientSize(int width, int height) {
+    if (width == client_width && height == client_height) return;
+    client_width = width;
+    client_height = height;
+    Notify();
+}
+
 void Form::SetCaption(const std::string& c) {
     if (caption_ == c) return;
     caption_ = c;

@@ -32,6 +32,8 @@ public:
 
     int client_width = 400;
     int client_height = 300;
+    // Changes the size of the inside of a window that may be on the screen.
+    void SetClientSize(int width, int height);
     bool fixed_size = true;
     // Dialogs without one are left only through their own buttons.
     bool close_box = true;

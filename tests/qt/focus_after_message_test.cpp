@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -527,6 +528,14 @@ TEST(FocusAfterMessage, AFailedAnalysisLeavesTheKeysOnAnalyze) {
         EXPECT_NE(message.find("\"abc\""), std::string::npos) << message;
         Activate(main);
         EXPECT_EQ(Focused(main), "btn_analyze");
+        // The button shows that it has the keyboard: it is drawn otherwise
+        // than without it.
+        QWidget* analyze = WidgetOf(program.main, "btn_analyze");
+        const QImage with_keys = analyze->grab().toImage();
+        analyze->clearFocus();
+        const QImage without = analyze->grab().toImage();
+        analyze->setFocus(Qt::OtherFocusReason);
+        EXPECT_NE(with_keys, without);
         Type(&main, "x");
         EXPECT_EQ(EditText(program.main, "txt_results_name"), results);
     }
@@ -564,6 +573,40 @@ TEST(FocusAfterMessage, AControlDisabledWithTheKeysPassesThemToNoBox) {
     f.go.SetEnabled(true);
     EXPECT_EQ(Focused(v), "go");
     f.Close();
+}
+
+// A window of four controls whose second disables itself when pressed.
+struct BetweenForm : ui::Form {
+    BetweenForm() : ui::Form("TBetweenForm", "Between") {
+        before.bounds = {8, 8, 120, 24};
+        go.bounds = {8, 40, 80, 28};
+        after.bounds = {8, 76, 120, 24};
+        last.bounds = {8, 108, 80, 28};
+        go.OnClick = [this] { go.SetEnabled(false); };
+    }
+    ~BetweenForm() override { DiscardView(*this); }
+    ui::Edit before{*this, "before"};
+    ui::Button go{*this, "go", "Go"};
+    ui::Edit after{*this, "after"};
+    ui::Button last{*this, "last", "Last"};
+};
+
+// Tab and Shift+Tab go on from where the disabled control stands, to the
+// control after it and before it, not to the window's first and last.
+TEST(FocusAfterMessage, TabGoesOnFromAControlDisabledWithTheKeys) {
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        BetweenForm f;
+        f.Show();
+        FormView& v = ViewOf(f);
+        WaitUntilActive(v);
+        Click(v.WidgetOf(f.go));
+        ASSERT_FALSE(f.go.Enabled());
+        Press(&v, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+              forward ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_EQ(Focused(v), forward ? "after" : "before");
+        f.Close();
+    }
 }
 
 }  // namespace

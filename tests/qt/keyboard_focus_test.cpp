@@ -423,6 +423,52 @@ TEST(KeyboardFocus, TableGridsSkipTheItemNumberRow) {
     });
 }
 
+// The cells of every grid of a window that one of its controls shows as the
+// one the keys go to.
+int MarkedCells(FormView& v) {
+    int marked = 0;
+    for (auto* grid : v.findChildren<QTableWidget*>()) {
+        marked += static_cast<int>(grid->selectedItems().size());
+    }
+    return marked;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave a grid in one step, from a cell open for
+// editing too, what was typed kept; only the grid that has the keyboard marks
+// its current cell, and none does while a box or a button has it.
+TEST(KeyboardFocus, CtrlTabLeavesAGridAndOnlyTheGridWithTheKeysMarksItsCell) {
+    Program program(EditionId::QEX);
+    auto& f = static_cast<TTableForm&>(program.Find("TTableForm"));
+    f.LayOutItemGrids(49);
+    QTableWidget* first = Grid(f, "StringGrid1");
+    WhileShown(f, [&](FormView& v) {
+        EXPECT_EQ(Focused(v), "StringGrid1");
+        EXPECT_EQ(MarkedCells(v), 1);
+        EXPECT_EQ(first->selectedItems().size(), 1);
+        Press(&v, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Focused(v), "StringGrid2");
+        EXPECT_EQ(MarkedCells(v), 1);
+        Press(&v, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Focused(v), "rdo_ca0");
+        EXPECT_EQ(MarkedCells(v), 0);
+        Press(&v, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(v), "StringGrid2");
+        Press(&v, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Focused(v), "StringGrid1");
+        EXPECT_EQ(MarkedCells(v), 1);
+        // Entered backwards, on its last cell (item 34's level).
+        EXPECT_EQ(CellOf(first), (At{33, 2, false}));
+        // Typed into the cell, which opens it.
+        Type(v, "2");
+        EXPECT_EQ(CellOf(first), (At{33, 2, true}));
+        Press(&v, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Focused(v), "StringGrid2");
+        EXPECT_EQ(f.StringGrid1.Cell(33, 2), "2");
+        EXPECT_EQ(CellOf(first), (At{33, 2, false}));
+        EXPECT_EQ(MarkedCells(v), 1);
+    });
+}
+
 // A radio group is one Tab stop, entered at its checked button; the arrow
 // keys choose the next button of the group, round its end.
 TEST(KeyboardFocus, ARadioGroupIsOneStopWithArrowsWithinIt) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "dataset/edition.h"
+#include "editor/gen_form.h"
 #include "mainwindow/spearman_form.h"
 #include "mainwindow/startup.h"
 #include "platform/application.h"
@@ -230,7 +231,9 @@ void CheckFit(FormView& view, ui::Control& c, const std::string& where,
         return;
     }
     const QRect inside = w->parentWidget()->rect();
-    if (!inside.contains(w->geometry())) {
+    // A hidden control may stand where its window grows to once it shows
+    // (the generator's note on large data).
+    if (c.Visible() && !inside.contains(w->geometry())) {
         faults.push_back(where + "outside, at " + std::to_string(w->x()) + "," +
                          std::to_string(w->y()) + " size " + std::to_string(w->width()) + "x" +
                          std::to_string(w->height()) + " in " + std::to_string(inside.width()) +
@@ -338,6 +341,35 @@ TEST(Layout, CaptionsTheCommandsSetLaterFitAsWell) {
     std::string all;
     for (const auto& f : faults) all += f + "\n";
     EXPECT_TRUE(faults.empty()) << all;
+}
+
+// The generator's window ends a margin below its buttons, and grows to hold
+// its note on large data while that shows.
+TEST(Layout, TheGeneratorWindowEndsJustBelowItsButtonsOrItsNote) {
+    for (const auto& [id, name] :
+         {std::pair{EditionId::QEX, "QEX"}, std::pair{EditionId::QEX425, "QEX425"},
+          std::pair{EditionId::QEX330, "QEX330"}}) {
+        SCOPED_TRACE(name);
+        Program program(id);
+        auto& g = static_cast<TGenForm&>(program.Find("TGenForm"));
+        FormView& v = ViewOf(g);
+        v.Flush();
+        auto space_below = [&v](const ui::Control& c) {
+            const QWidget* w = v.WidgetOf(c);
+            return v.height() - w->mapTo(&v, QPoint(0, w->height())).y();
+        };
+        EXPECT_GE(space_below(g.btn_generate), 4);
+        EXPECT_LE(space_below(g.btn_generate), 16);
+        g.ShowLargeNote(true);
+        v.Flush();
+        std::vector<std::string> faults;
+        CheckFit(v, g.lbl_largen, "lbl_largen: ", faults);
+        EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults.front());
+        EXPECT_GE(space_below(g.lbl_largen), 4);
+        EXPECT_LE(space_below(g.lbl_largen), 16);
+        g.ShowLargeNote(false);
+        EXPECT_LE(space_below(g.btn_generate), 16);
+    }
 }
 
 // The widest line of a memo, in pixels of the font it is drawn with.

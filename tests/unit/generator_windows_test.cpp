@@ -37,8 +37,10 @@ TEST(GeneratorAndInfoWindows, EveryControlLiesInsideItsWindowOrFrame) {
         StartProgram(EditionFor(edition));
         for (const char* name :
              {"TGenForm", "TCodeForm", "TSPSSform", "TAboutForm", "TUserForm", "TAckForm"}) {
-            const ui::Form* f = ui::App().FindForm(name);
+            ui::Form* f = ui::App().FindForm(name);
             if (f == nullptr) continue;  // the older programs have no text-insert help
+            // The generator's window grows to hold its note on large data.
+            if (auto* gen = dynamic_cast<TGenForm*>(f)) gen->ShowLargeNote(true);
             for (const ui::Control* c : f->Controls()) {
                 if (c->GetKind() == ui::Kind::MenuItem) continue;
                 const ui::Rect& b = c->bounds;

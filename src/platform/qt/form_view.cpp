@@ -813,8 +813,18 @@ void FormView::ApplyUsable(ui::Control& c, QWidget& w) {
     w.setVisible(c.Visible());
     if (focusWidget() == this && form_.FocusedControl() == &c && c.Usable()) {
         w.setFocus(Qt::OtherFocusReason);
+        ShowWhereTheKeysAre(w);
     }
     syncing_ = was;
+}
+
+void FormView::ShowWhereTheKeysAre(QWidget& w) {
+    // Qt draws the focus frame only after the keyboard moved it; the program
+    // moving the keyboard counts as that, so that a button that has it after
+    // a message shows it has.
+    if (!live || !isVisible()) return;
+    setAttribute(Qt::WA_KeyboardFocusChange, true);
+    w.update();
 }
 
 void FormView::Flush() {
@@ -829,6 +839,17 @@ void FormView::FormChanged(ui::Form& f) {
     if (detached_) return;
     const QString title = ToQ(f.Caption());
     if (windowTitle() != title) setWindowTitle(title);
+    const int menu_height = menu_bar_ != nullptr ? menu_bar_->height() : 0;
+    const QSize size(f.client_width, f.client_height + menu_height);
+    if (this->size() != size) {
+        client_->resize(f.client_width, f.client_height);
+        if (menu_bar_ != nullptr) menu_bar_->resize(f.client_width, menu_height);
+        if (f.fixed_size) {
+            setFixedSize(size);
+        } else {
+            resize(size);
+        }
+    }
     ApplyModelFocus();
 }
 
@@ -841,6 +862,7 @@ void FormView::ApplyModelFocus() {
     syncing_ = true;
     w->setFocus(Qt::OtherFocusReason);
     syncing_ = was;
+    ShowWhereTheKeysAre(*w);
     // A box the program hands the keyboard to (a message that names it, a
     // command that moves on to it) has its text selected: typing replaces it.
     if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
@@ -1028,6 +1050,33 @@ void FormView::Act(ui::Control& c, const std::function<void()>& command) {
         return;
     }
     Sync(c);
+}
+
+bool FormView::focusNextPrevChild(bool next) {
+    // The keyboard waits on the window where the program disabled or hid the
+    // control that had it (see ApplyUsable): Tab goes on from where that
+    // control stands, not from the window's first or last control.
+    ui::Control* left = form_.FocusedControl();
+    QWidget* keys = focusWidget();
+    if (left == nullptr || left->Usable() || (keys != nullptr && keys != this)) {
+        return QWidget::focusNextPrevChild(next);
+    }
+    const std::vector<ui::Control*> order = ui::LayoutOrder(form_);
+    const std::vector<ui::Control*> stops = ui::TabStops(form_);
+    const auto at = std::find(order.begin(), order.end(), left);
+    if (at == order.end() || stops.empty()) return QWidget::focusNextPrevChild(next);
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const std::ptrdiff_t from = at - order.begin();
+    for (std::ptrdiff_t step = 1; step < n; ++step) {
+        ui::Control* c =
+            order[static_cast<std::size_t>(((next ? from + step : from - step) % n + n) % n)];
+        if (std::find(stops.begin(), stops.end(), c) == stops.end()) continue;
+        QWidget* w = WidgetOf(*c);
+        if (w == nullptr || !w->isEnabled() || !w->isVisibleTo(this)) continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void FormView::closeEvent(QCloseEvent* e) {

@@ -73,6 +73,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,6 +97,8 @@ private:
     // keyboard of a control that can no longer take it waits on the window
     // instead of going on to the next box.
     void ApplyUsable(ui::Control& c, QWidget& w);
+    // The control the program gave the keyboard to shows it has it.
+    void ShowWhereTheKeysAre(QWidget& w);
     // Which controls the Tab key stops at: not a read-only edit, and of a
     // radio group only the button it is entered by.
     void SyncFocusPolicy(ui::Control& c);

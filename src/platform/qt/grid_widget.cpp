@@ -1,5 +1,6 @@
 #include "platform/qt/grid_widget.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -9,11 +10,47 @@ namespace qex {
 GridWidget::GridWidget(const ui::StringGrid& model, QWidget* parent)
     : QTableWidget(parent), g_(model) {
     setTabKeyNavigation(true);
+    // The keyboard leaves the grid, from the grid or from a cell open for
+    // editing: the cell it was on keeps being the grid's current one, unmarked.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inside = [this](const QWidget* w) {
+            return w != nullptr && (w == this || isAncestorOf(w));
+        };
+        if (inside(old) != inside(now)) MarkCurrentCell();
+    });
 }
 
 void GridWidget::GoTo(ui::Cell cell) {
     if (cell.col < 0 || cell.row >= rowCount() || cell.col >= columnCount()) return;
     setCurrentCell(cell.row, cell.col);
+    MarkCurrentCell();
+}
+
+bool GridWidget::HasKeys() const {
+    const QWidget* keys = QApplication::focusWidget();
+    return keys != nullptr && (keys == this || isAncestorOf(keys));
+}
+
+void GridWidget::MarkCurrentCell() {
+    const QModelIndex at = currentIndex();
+    if (HasKeys() && at.isValid()) {
+        if (!selectionModel()->isSelected(at)) {
+            selectionModel()->select(at, QItemSelectionModel::ClearAndSelect);
+        }
+    } else if (selectionModel()->hasSelection()) {
+        clearSelection();
+    }
+}
+
+void GridWidget::Leave(bool next) {
+    if (state() == EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    // Past the grid's own handling of Tab, which goes one cell on.
+    QWidget::focusNextPrevChild(next);
 }
 
 QModelIndex GridWidget::moveCursor(CursorAction action, Qt::KeyboardModifiers mods) {
@@ -98,6 +135,7 @@ void GridWidget::focusInEvent(QFocusEvent* e) {
         GoTo(first);
     }
     QTableWidget::focusInEvent(e);
+    MarkCurrentCell();
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* e) {

@@ -18,6 +18,10 @@ public:
 
     // Makes the cell current without opening it for editing.
     void GoTo(ui::Cell cell);
+    // Leaves the grid for the control after it (or before it) in one step,
+    // as Ctrl+Tab leaves a multi-line box; what was typed into an open cell
+    // is kept.
+    void Leave(bool next);
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers mods) override;
@@ -26,6 +30,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    bool HasKeys() const;
+    // Only the grid that has the keyboard shows its current cell.
+    void MarkCurrentCell();
+
     const ui::StringGrid& g_;
 };
 

@@ -27,6 +27,7 @@
 #include <stdexcept>
 
 #include "platform/qt/form_view.h"
+#include "platform/qt/grid_widget.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/print_file_box.h"
 #include "platform/qt/qt_fonts.h"
@@ -583,6 +584,22 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
     // leaves the bar: they are not the window's.
     if (qobject_cast<QMenuBar*>(target) != nullptr) return false;
     if (QApplication::activePopupWidget() != nullptr) return false;
+    // Ctrl+Tab and Ctrl+Shift+Tab leave a grid in one step, as they leave a
+    // multi-line box: Tab goes through its cells one by one.
+    if (auto* ke = static_cast<QKeyEvent*>(event);
+        ke->modifiers().testFlag(Qt::ControlModifier) &&
+        (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab)) {
+        for (QWidget* p = target; p != nullptr && p != view; p = p->parentWidget()) {
+            auto* grid = dynamic_cast<GridWidget*>(p);
+            if (grid == nullptr) continue;
+            if (type == QEvent::KeyPress) {
+                grid->Leave(ke->key() == Qt::Key_Tab &&
+                            !ke->modifiers().testFlag(Qt::ShiftModifier));
+            }
+            event->accept();
+            return true;
+        }
+    }
     if (&view->Model() != ui::App().ActiveForm()) {
         // A window shown beside the others (the chart) has no keys of its
         // own but Esc, which closes it.
