@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -75,9 +76,10 @@ protected:
         namespace fs = std::filesystem;
         old_dir_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch_ =
-            fs::temp_directory_path() / ("qex_" + std::string(info->test_suite_name()) + "_" +
-                                         info->name() + "_" + std::to_string(::getpid()));
+        // A test of a table of cases is named "Test/Case": one folder all the same.
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        scratch_ = fs::temp_directory_path() / ("qex_" + name + "_" + std::to_string(::getpid()));
         fs::remove_all(scratch_);
         fs::create_directories(scratch_);
         fs::current_path(scratch_);
