@@ -163,6 +163,7 @@ void ComputeSplitHalves() {
         const double da = Store(ext{static_cast<ext>(N)} * Saa - SaSa);
         const double db = Store(ext{static_cast<ext>(N)} * Sbb - SbSb);
         undefined = false;
+        // Exact integer terms, three extended steps (error < 2^-62): the stored r never passes +-1.
         if (da > 0.0 && db > 0.0)
             return WithinCorrelationRange(Store(ext{num} / std::sqrt(ext{da} * db)));
         undefined = r.no_score_variance;
