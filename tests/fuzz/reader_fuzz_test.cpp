@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/file_writer.h"
 #include "base/number_format.h"
 #include "base/text_convert.h"
 #include "datafiles/text_import.h"
@@ -142,6 +143,15 @@ private:
     std::thread thread_;
 };
 
+// The cases write into a scratch folder that goes at the end of the test:
+// flushing their files to the disk checks nothing here (the writer's flushes
+// have tests of their own), and on a busy disk the ten thousand flushes of a
+// sanitizer run take a third of its time or more.
+class WritesWithoutFlushes : public fileio::FileOperations {
+public:
+    int Sync(int /*fd*/) override { return 0; }
+};
+
 struct ModalLoop : std::runtime_error {
     ModalLoop() : std::runtime_error("a window kept coming back") {}
 };
@@ -181,6 +191,7 @@ protected:
         fs::current_path(scratch_);
         ui::App().SetBackend(&backend_);
         backend_.modal_driver = [this](ui::Form& f) { DriveModal(f); };
+        replaced_operations_ = fileio::ReplaceFileOperations(&without_flushes_);
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(TellCurrentCase);
 #endif
@@ -189,6 +200,7 @@ protected:
     }
     void TearDown() override {
         if (started_) ShutDownProgram();
+        fileio::ReplaceFileOperations(replaced_operations_);
         ui::App().SetBackend(nullptr);
         fs::current_path(old_dir_);
         fs::remove_all(scratch_);
@@ -467,6 +479,8 @@ protected:
     }
 
     ui::HeadlessBackend backend_;
+    WritesWithoutFlushes without_flushes_;
+    fileio::FileOperations* replaced_operations_ = nullptr;
     fs::path scratch_;
     fs::path old_dir_;
     bool started_ = false;
