@@ -5,12 +5,15 @@
 // system does.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/file_writer.h"
 
@@ -46,7 +49,11 @@ public:
     // more have passed, fails with this error; the fault is then used up.
     std::optional<int> folder_sync_error;
     int folder_syncs_passed = 0;
-    int folder_syncs = 0;       // folders flushed (or asked to be), failed ones too
+    int folder_syncs = 0;  // folders flushed (or asked to be), failed ones too
+    // The renames and folder flushes in the order asked for: "rename PATH"
+    // naming the target, "flush FOLDER" naming the folder as the system does
+    // (absolute, links resolved).
+    std::vector<std::string> operations;
     mode_t last_open_mode = 0;  // the mode the last temporary file was made with
     // The process's umask while the last temporary file was made: what the
     // kernel took from its mode.
@@ -87,7 +94,10 @@ public:
     int Sync(int fd) override {
         struct stat st {};
         const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-        if (folder) ++folder_syncs;
+        if (folder) {
+            ++folder_syncs;
+            operations.push_back("flush " + PathOfDescriptor(fd));
+        }
         if (folder_sync_error && folder && folder_syncs_passed > 0) {
             --folder_syncs_passed;
         } else if (folder_sync_error && folder) {
@@ -101,6 +111,7 @@ public:
     }
 
     int Rename(const char* from, const char* to) override {
+        operations.push_back(std::string("rename ") + to);
         if (rename_fault) {
             if (rename_fault->renames_passed > 0) {
                 --rename_fault->renames_passed;
@@ -126,6 +137,13 @@ public:
     }
 
 private:
+    static std::string PathOfDescriptor(int fd) {
+        char path[PATH_MAX];
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(link.c_str(), path, sizeof path);
+        return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+    }
+
     int failing_fd_ = -1;
     std::size_t bytes_left_ = 0;
     int error_ = 0;

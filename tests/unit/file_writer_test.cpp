@@ -271,6 +271,35 @@ TEST_F(FileWriter, AFolderThatCannotBeFlushedLeavesTheSetWhole) {
     EXPECT_EQ("N", ReadFile(Path("sub/n.txt")));
 }
 
+// A folder is flushed once its files are in place: after the last rename
+// into it, or a system crash could still take that name back.
+TEST_F(FileWriter, EachFolderIsFlushedAfterItsLastRename) {
+    fs::create_directory(Path("sub"));
+    fileio::FileSet files;
+    for (const std::string n : {"a.txt", "sub/n.txt", "b.txt"}) files.Add(Path(n), "new " + n);
+    disk.operations.clear();
+    files.Write();
+    const Lines& ops = disk.operations;
+    for (const std::string folder : {"", "sub"}) {
+        SCOPED_TRACE(folder);
+        const std::string canonical = fs::canonical(Path(folder)).string();
+        std::ptrdiff_t last_rename = -1, flush = -1;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            const auto at = static_cast<std::ptrdiff_t>(i);
+            if (ops[i].rfind("rename ", 0) == 0 &&
+                fs::canonical(fs::path(ops[i].substr(7)).parent_path()).string() == canonical) {
+                last_rename = at;
+            }
+            if (ops[i] == "flush " + canonical) {
+                EXPECT_EQ(-1, flush) << "flushed twice";
+                flush = at;
+            }
+        }
+        EXPECT_NE(-1, last_rename);
+        EXPECT_GT(flush, last_rename) << testing::PrintToString(ops);
+    }
+}
+
 // Every file of a set is written before the first is renamed over its
 // target, but a rename can still fail: the one before it is then replaced,
 // and the message says so of each file, as it stands.
