@@ -19,8 +19,10 @@
 //
 // Builds with assertions check that nothing else changes them: while the data
 // set holds the analysed data with no copy kept, each output and each keeping
-// compares them with what the analysis (or the last output, which may put the
-// records back in entry order) left, and stops the program when they differ.
+// compares them with a copy of what the analysis (or the last output, which
+// may put the records back in entry order) left, and stops the program when
+// they differ. The analysed data are the data set's AnalysedFields, kept,
+// exchanged and compared as a whole.
 
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ namespace qex {
 // The analysis has just finished: the data set's examinees, items, counts,
 // key, options, include codes, accepted answers, responses and scores are
 // those it scored (in entry and item order), and these are the alternative
-// answers it listed.
+// answers it listed. Never while an output holds the analysed data in place
+// (a build with assertions stops the program).
 void MarkDataAnalysed(std::vector<AlternativeAnswerRow> alternative_rows);
 
 // The data set's data are about to change (the way into the data editor):
@@ -43,7 +46,8 @@ void MarkDataAnalysed(std::vector<AlternativeAnswerRow> alternative_rows);
 void KeepAnalysedDataApart();
 
 // No analysis to describe (start-up, a new program state, or an analysis that
-// has begun and may not finish).
+// has begun and may not finish). Never while an output holds the analysed
+// data in place (a build with assertions stops the program).
 void ForgetAnalysedData();
 
 // Whether an analysis finished since start-up (or the last forgetting) and its

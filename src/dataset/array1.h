@@ -33,6 +33,8 @@ public:
     const T* begin() const { return data_.data() + 1; }
     const T* end() const { return data_.data() + N + 1; }
 
+    bool operator==(const Array1&) const = default;
+
 private:
     static std::size_t checked(std::ptrdiff_t i) {
         if (i < 0 || static_cast<std::size_t>(i) > N) throw std::out_of_range("index out of range");

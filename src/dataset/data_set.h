@@ -33,6 +33,7 @@ struct Case_Record {
     GradeText band68_upper_grade, band68_lower_grade, band95_upper_grade, band95_lower_grade;
     int first_half_score = 0, second_half_score = 0;
     int odd_score = 0, even_score = 0;
+    bool operator==(const Case_Record&) const = default;
 };
 
 struct Item_Record {
@@ -58,6 +59,7 @@ struct Item_Record {
     // An undefined point-biserial is marked in its own field instead, and the
     // biserials follow their point-biserials.
     unsigned undefined = 0;
+    bool operator==(const Item_Record&) const = default;
 };
 
 // Bits of Item_Record::undefined.
@@ -77,17 +79,17 @@ struct ItemClassification {
 
 using ResponseRow = Array1<std::int8_t, kMaxItems>;
 
-// The one body of shared state: the test data set with the program's option and
-// cycle flags. One instance lives for the whole run (`ds`); every window and
-// command reads and writes it directly on the one user-interface thread.
-struct DataSet {
-    // Counts and limits
+// What an analysis scores and every output of it reads: the counts, the
+// editor's texts, the per-item keys and answers, the responses and the
+// examinee and item records. The outputs describe the last analysis while the
+// editor accepts other data, so these are kept apart and put back as a whole
+// (dataset/analysed_data.h); a field an output reads belongs here.
+struct AnalysedFields {
+    // Counts
     int num_examinees = 0;
     int num_items = 0;
     int label_length = 0;
     std::string missing_data;
-    int max_examinees = 0;
-    int max_options = 0;
     int num_included_items = 0;
     int max_item_options = 0;
     int num_alternative_items = 0;
@@ -103,15 +105,35 @@ struct DataSet {
     // sample). An item coded A without them has no answers of its own yet:
     // what its row of accepted answers holds is left from earlier data.
     Array1<bool, kMaxItems> alternatives_set;
-    // Other data were put into the editor since those answers were set: the
-    // next validation takes the editor's data, so it forgets them. Until
-    // then the data set, analysed again, keeps its own.
-    bool alternatives_of_earlier_data = false;
-    Array1<ItemClassification, kMaxItems> item_classification;
+    bool right_wrong_data = false;
 
     // Responses (rows made as they are first written: the tables are sized for
     // the largest test, which a run seldom holds)
     PagedArray1<ResponseRow, kMaxExaminees> responses;
+
+    // Records, made as they are first written
+    PagedArray1<Case_Record, kMaxExaminees> examinees;
+    PagedArray1<Item_Record, kMaxItems, 8> items;
+
+    bool operator==(const AnalysedFields&) const = default;
+};
+
+// The one body of shared state: the test data set with the program's option and
+// cycle flags. One instance lives for the whole run (`ds`); every window and
+// command reads and writes it directly on the one user-interface thread.
+// The fields that the outputs of an analysis read are its AnalysedFields.
+struct DataSet : AnalysedFields {
+    // Limits
+    int max_examinees = 0;
+    int max_options = 0;
+
+    // Other data were put into the editor since the alternative answers were
+    // set: the next validation takes the editor's data, so it forgets them.
+    // Until then the data set, analysed again, keeps its own.
+    bool alternatives_of_earlier_data = false;
+    Array1<ItemClassification, kMaxItems> item_classification;
+
+    // The raw data a conversion to right/wrong data replaced, for the way back
     PagedArray1<ResponseRow, kMaxExaminees> saved_responses;
     Array1<std::int8_t, kMaxItems> saved_item_key, saved_item_num_options;
     Array1<Array1<int, kMaxAccepted>, kMaxItems> saved_accepted_answers;
@@ -151,7 +173,6 @@ struct DataSet {
     bool sort_none = false, sort_name = false, sort_scor = false;
     bool sort_numb = false, sort_diff = false, sort_disc = false, sort_pbis = false;
     bool use_raw = false, use_percent = false;
-    bool right_wrong_data = false;
     double desired_reliability = 0.0;
     bool new_seed_each_time = false;
     bool save_examinee_file = false, save_item_file = false;
@@ -171,10 +192,6 @@ struct DataSet {
     // the switch of the export for another program (cleared by each analysis).
     std::string about_text_1, about_text_2, about_text_3;
     bool alt_export_enabled = false;
-
-    // Records, made as they are first written
-    PagedArray1<Case_Record, kMaxExaminees> examinees;
-    PagedArray1<Item_Record, kMaxItems, 8> items;
 };
 
 // The process-wide data set.

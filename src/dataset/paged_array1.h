@@ -67,6 +67,19 @@ public:
         for (std::unique_ptr<T[]>& page : pages_) page.reset();
     }
 
+    // Row by row; a row not made equals a value-initialised one.
+    friend bool operator==(const PagedArray1& a, const PagedArray1& b) {
+        for (std::size_t p = 0; p < kPages; ++p) {
+            if (!a.pages_[p] && !b.pages_[p]) continue;
+            for (std::size_t r = 0; r < RowsPerPage; ++r) {
+                const T& x = a.pages_[p] ? a.pages_[p][r] : Blank();
+                const T& y = b.pages_[p] ? b.pages_[p][r] : Blank();
+                if (!(x == y)) return false;
+            }
+        }
+        return true;
+    }
+
     // The number of rows made so far (whole pages), for the tests.
     std::size_t rows_made() const {
         std::size_t rows = 0;

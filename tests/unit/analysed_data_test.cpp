@@ -96,6 +96,17 @@ TEST_F(AnalysedDataKept, ChangedWithoutACopyKeptStopsTheProgramInDebugBuilds) {
     { const AnalysedDataInPlace none; }
     KeepAnalysedDataApart();
 }
+
+// Marking or forgetting the analysed data while an output holds them in place
+// would change what it reads: a misuse that stops the program.
+TEST_F(AnalysedDataKept, MarkingOrForgettingWhileAnOutputHoldsThemStopsTheProgramInDebugBuilds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    KeepAnalysedDataApart();
+    AcceptOtherData();
+    const AnalysedDataInPlace analysed;
+    EXPECT_DEATH(MarkDataAnalysed({}), "while an output holds them");
+    EXPECT_DEATH(ForgetAnalysedData(), "while an output holds them");
+}
 #endif
 
 }  // namespace
