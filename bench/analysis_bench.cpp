@@ -64,7 +64,7 @@ void BM_AnalysisComputation(benchmark::State& state) {
     for (auto _ : state) {
         qex::ForgetNormalDeviates();
         qex::RunAnalysisComputation(qex::AnalysisInputs{});
-        benchmark::DoNotOptimize(qex::ar().kr20);
+        benchmark::DoNotOptimize(qex::ar().kr20_sums);
     }
 }
 BENCHMARK(BM_AnalysisComputation)->Unit(benchmark::kMillisecond);

@@ -45,11 +45,12 @@ struct AnalysisResults {
 
     // Reliability.
     double mean_difficulty = 0.0;
-    double kr20 = 0.0;
-    // KR-20 as a fraction of integer sums (0 and 0 where it is undefined):
-    // the test lengths for a reliability are rounded from it, so an exact
-    // half is known as one.
+    // KR-20 as a fraction of integer sums over the included_items above (0
+    // and 0 where it is undefined). It is the one source of KR-20: its value,
+    // the statistics built on it and the test lengths for a reliability all
+    // come from it, so an exact half is known as one.
     Kr20Sums kr20_sums;
+    double kr20() const { return Kr20Of(included_items, kr20_sums); }
     double split_half_first_second = 0.0;
     double split_half_odd_even = 0.0;
     double kr21 = 0.0;

@@ -30,6 +30,18 @@ void CheckNominal(int size, int N, double share, const char* which) {
                             "% is more than all examinees.");
 }
 
+// The discrimination index of an item is this over GroupProduct: the
+// proportion right in the upper group minus that in the lower group, over a
+// common denominator.
+long long DiscriminationNumerator(const Item_Record& item, const AnalysisResults& r) {
+    return static_cast<long long>(item.high_correct) * r.low_group_size -
+           static_cast<long long>(item.low_correct) * r.high_group_size;
+}
+
+long long GroupProduct(const AnalysisResults& r) {
+    return static_cast<long long>(r.high_group_size) * r.low_group_size;
+}
+
 }  // namespace
 
 int NominalGroupSize(int num_examinees, double share) {
@@ -106,27 +118,28 @@ void ComputeGroupsAndDiscrimination(const CorrectTable& correct) {
         if (r.high_group_empty) {
             item.undefined |= kHighProportionUndefined;
         } else {
-            item.high_proportion =
-                Store(ext{static_cast<ext>(item.high_correct)} / r.high_group_size);
+            item.high_proportion = Ratio(item.high_correct, r.high_group_size);
         }
         if (r.low_group_empty) {
             item.undefined |= kLowProportionUndefined;
         } else {
-            item.low_proportion = Store(ext{static_cast<ext>(item.low_correct)} / r.low_group_size);
+            item.low_proportion = Ratio(item.low_correct, r.low_group_size);
         }
         if (r.MeanDiscriminationUndefined()) {
             item.undefined |= kDiscriminationUndefined;
         } else {
-            item.discrimination = Store(ext{item.high_proportion} - item.low_proportion);
+            // The difference of the two proportions, as one fraction.
+            item.discrimination = Ratio(DiscriminationNumerator(item, r), GroupProduct(r));
         }
     }
     r.mean_discrimination = 0.0;
     if (r.MeanDiscriminationUndefined()) return;
+    long long sum = 0;
     for (int j = 1; j <= n; ++j) {
         const Item_Record& item = d.items[j];
-        if (item.included == 1)
-            r.mean_discrimination = Store(r.mean_discrimination + ext{item.discrimination} / k);
+        if (item.included == 1) sum += DiscriminationNumerator(item, r);
     }
+    r.mean_discrimination = Ratio(sum, GroupProduct(r) * k);
 }
 
 void ComputePointBiserials(const CorrectTable& correct) {
@@ -232,19 +245,20 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
             sum += x;
             sum_squares += x * x;
         }
-        const double S = static_cast<double>(sum);
-        const double Q = static_cast<double>(sum_squares);
-        item.mean_if_deleted = Store(ext{S} / N);
-        const double SS = Store(ext{S} * S);
-        item.variance_if_deleted = Store((ext{Q} - ext{SS} / N) / N);
+        item.mean_if_deleted = Ratio(sum, N);
+        item.variance_if_deleted = Ratio(static_cast<long long>(N) * sum_squares - sum * sum,
+                                         static_cast<long long>(N) * N);
         item.undefined &= ~(kKr20IfDeletedUndefined | kSemIfDeletedUndefined);
 
-        double V = 0.0;
+        // KR-20 of the other items, from their sums as for the whole test.
+        Kr20Sums rest;
         for (int i = 1; i <= n; ++i) {
             const Item_Record& other = d.items[i];
             if (other.included == 1 && i != j)
-                V = Store(V + (1.0L - other.difficulty) * other.difficulty);
+                rest.item_sum +=
+                    static_cast<long long>(other.num_correct) * (N - other.num_correct);
         }
+        rest.score_sum = static_cast<long long>(N) * sum_squares - sum * sum;
         if (!(item.variance_if_deleted > 0.0) || k < 3) {
             // Every examinee has the same score without the item, or a
             // single item is left (KR-20 needs two, as for the whole test):
@@ -252,10 +266,7 @@ void ComputeItemDeletedStatistics(const CorrectTable& correct) {
             item.kr20_if_deleted = 0.0;
             item.undefined |= kKr20IfDeletedUndefined | kSemIfDeletedUndefined;
         } else {
-            const double factor = Store(ext{static_cast<ext>(k - 1)} / (k - 2));
-            item.kr20_if_deleted =
-                Store((ext{item.variance_if_deleted} - V) / item.variance_if_deleted * factor);
-            if (item.kr20_if_deleted > 1.0) item.kr20_if_deleted = 1.0;
+            item.kr20_if_deleted = Kr20Of(k - 1, rest);
         }
         item.sem_if_deleted = 0.0;
         if ((item.undefined & kSemIfDeletedUndefined) == 0)

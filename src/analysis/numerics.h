@@ -20,6 +20,19 @@ inline double Store(ext v) {
     return static_cast<double>(v);
 }
 
+// num / den (den not 0) rounded once to the nearest double. A statistic that
+// is a quotient of integer counts or sums is stored so: it then reads back as
+// the decimal it is, an exact half (43 / 80 = 0.5375) included, which the
+// report rounds away from zero. Integers below 2^53 are exact doubles, and
+// one division of them rounds once; larger ones go through the extended
+// quotient.
+inline double Ratio(long long num, long long den) {
+    constexpr long long kExact = 1LL << 53;
+    if (num > -kExact && num < kExact && den > -kExact && den < kExact)
+        return static_cast<double>(num) / static_cast<double>(den);
+    return static_cast<double>(static_cast<ext>(num) / static_cast<ext>(den));
+}
+
 // A correlation as stored: no correlation lies beyond -1 or 1, so a value
 // beyond them is one of exactly -1 or 1 that rounding pushed a hair past
 // (the answers to an item that agree with the score, item for item).

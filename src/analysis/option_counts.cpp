@@ -77,17 +77,13 @@ void CountOptions() {
                 item.low_option_proportion[c] = 0.0;
                 continue;
             }
-            item.option_proportion[c] = Store(ext{static_cast<ext>(item.option_count[c])} / N);
+            item.option_proportion[c] = Ratio(item.option_count[c], N);
             // An empty group has no proportions (the item's proportion bits
             // say so); its counts are 0.
             item.high_option_proportion[c] =
-                r.high_group_empty
-                    ? 0.0
-                    : Store(ext{static_cast<ext>(item.high_option_count[c])} / r.high_group_size);
+                r.high_group_empty ? 0.0 : Ratio(item.high_option_count[c], r.high_group_size);
             item.low_option_proportion[c] =
-                r.low_group_empty
-                    ? 0.0
-                    : Store(ext{static_cast<ext>(item.low_option_count[c])} / r.low_group_size);
+                r.low_group_empty ? 0.0 : Ratio(item.low_option_count[c], r.low_group_size);
         }
     }
 }

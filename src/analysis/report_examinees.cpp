@@ -97,20 +97,24 @@ void WriteFrequencyTable(ReportLines& out) {
         std::string line = (score < 10 ? Spaces(3) : (score < 100 ? Spaces(2) : Spaces(1))) +
                            FrequencyFixed(score, 0);
         if (z_defined) {
+            // Padded by the text printed: a z between -0.005 and 0 prints
+            // 0.00, without a minus sign, in the column of the others.
+            const std::string z_text = FrequencyFixed(z, 2);
+            const bool minus = z_text.front() == '-';
             line +=
-                (z <= -10 ? Spaces(2) : (z < 0 ? Spaces(3) : (z < 10 ? Spaces(4) : Spaces(3)))) +
-                FrequencyFixed(z, 2);
+                (z <= -10 ? Spaces(2) : (minus ? Spaces(3) : (z < 10 ? Spaces(4) : Spaces(3)))) +
+                z_text;
         } else {
             line += Spaces(4) + UndefinedFixed(2);
         }
         line += PadCount(frequency);
-        const double relative = Store(static_cast<ext>(frequency) / N);
+        const double relative = Ratio(frequency, N);
         line += "   " + FrequencyFixed(relative, 3);
         line += PadCount(cumulative);
         if (cumulative == N) {
             line += "   100.00";
         } else {
-            const double percent = Store(static_cast<ext>(cumulative) / N * 100);
+            const double percent = Ratio(100LL * cumulative, N);
             line += (percent < 10 ? Spaces(5) : Spaces(4)) + FrequencyFixed(percent, 2);
         }
         line += (pr < 10 ? Spaces(8) : (pr < 100 ? Spaces(7) : Spaces(6))) + FrequencyFixed(pr, 0);

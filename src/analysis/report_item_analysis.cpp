@@ -40,37 +40,24 @@ std::string SplitHalfLine(const std::string& label, double r, bool undefined, do
 // How many times longer the test must be for a KR-20 of `target`
 // (Spearman-Brown prophecy), and the number of items that makes. False when
 // KR-20 is 0 (no length reaches the target) or the count is beyond reach.
-// `target` and `rest` are the target reliability and 1 minus it (0.8 and 0.2),
-// `ratio` the integer target / rest (4 and 9).
-bool LengthFactor(ext target, ext rest, long long ratio, const AnalysisResults& r, int k,
-                  double& factor, int& items) {
-    const ext denominator = rest * static_cast<ext>(r.kr20);
-    if (denominator == 0) return false;
-    factor = Store(target * (1 - static_cast<ext>(r.kr20)) / denominator);
-    const ext count = static_cast<ext>(k) * factor;
-    if (!(std::fabs(count) < static_cast<ext>(std::numeric_limits<int>::max()))) return false;
-    // The count rounds half to even. Made from the floating-point factor, an
-    // exact half such as 233.5 lands a hair either side; KR-20 is a fraction
-    // of integer sums, and rounding that fraction decides it.
-    const std::optional<long long> exact = ItemsForReliability(k, r.kr20_sums, ratio, ratio + 1);
-    if (exact && *exact >= std::numeric_limits<int>::min() &&
-        *exact <= std::numeric_limits<int>::max()) {
-        items = static_cast<int>(*exact);
-    } else {
-        items = static_cast<int>(RoundHalfEven(count));
-    }
+bool LengthFactor(double target, const AnalysisResults& r, int k, double& factor, int& items) {
+    const std::optional<TestLength> length = TestLengthFor(k, r.kr20_sums, target);
+    if (!length || !length->items || *length->items < std::numeric_limits<int>::min() ||
+        *length->items > std::numeric_limits<int>::max())
+        return false;
+    factor = length->factor;
+    items = static_cast<int>(*length->items);
     return true;
 }
 
-void ProphecyLines(const std::string& prefix, const char* target_text, ext target, ext rest,
-                   long long ratio, const AnalysisResults& r, int k, double& factor, int& items,
-                   ReportLines& out) {
+void ProphecyLines(const std::string& prefix, const char* target_text, double target,
+                   const AnalysisResults& r, int k, double& factor, int& items, ReportLines& out) {
     if (r.kr20_undefined) {
         factor = 0.0;
         items = 0;
         out.push_back(prefix + target_text + ", the test length cannot be estimated");
         out.push_back("  because KR-20 is undefined for these data.");
-    } else if (LengthFactor(target, rest, ratio, r, k, factor, items)) {
+    } else if (LengthFactor(target, r, k, factor, items)) {
         out.push_back(prefix + target_text + ", the test must be " + ReportFixed(factor, 2) +
                       (factor > 1 ? " times longer," : " times as long,"));
         out.push_back("  for a total of " + FormatInt(items) +
@@ -79,7 +66,7 @@ void ProphecyLines(const std::string& prefix, const char* target_text, ext targe
         factor = 0.0;
         items = 0;
         out.push_back(prefix + target_text + ", the test length cannot be estimated");
-        out.push_back("  because KR-20 is " + ReportFixed(r.kr20, 3) + ".");
+        out.push_back("  because KR-20 is " + ReportFixed(r.kr20(), 3) + ".");
     }
     out.push_back("");
 }
@@ -195,9 +182,9 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     }
     out.push_back("");
 
-    ProphecyLines(layout.prophecy_prefix, ".80", 0.8L, 0.2L, 4, r, k, rep.length_factor_80,
+    ProphecyLines(layout.prophecy_prefix, ".80", 0.8, r, k, rep.length_factor_80,
                   rep.items_needed_80, out);
-    ProphecyLines(layout.prophecy_prefix, ".90", 0.9L, 0.1L, 9, r, k, rep.length_factor_90,
+    ProphecyLines(layout.prophecy_prefix, ".90", 0.9, r, k, rep.length_factor_90,
                   rep.items_needed_90, out);
 
     out.push_back(Repeat('*', 75));
@@ -218,7 +205,7 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     for (int j = 1; j <= d.num_items; ++j) {
         const Item_Record& item = d.items[j];
         if (item.included == 1)
-            out.push_back(AdditionalRow(item, r.kr20, r.kr20_undefined, layout));
+            out.push_back(AdditionalRow(item, r.kr20(), r.kr20_undefined, layout));
     }
     out.push_back(Repeat('=', 74));
     if (k != d.num_items) {
@@ -227,7 +214,7 @@ void WriteItemAndTestAnalysis(const ReportLines& quick_item_lines, ReportLines& 
     }
     if (layout.kr20_if_deleted_column) {
         out.push_back("+ indicates that KR20 (" +
-                      (r.kr20_undefined ? UndefinedFixed(3) : ReportFixed(r.kr20, 3)) +
+                      (r.kr20_undefined ? UndefinedFixed(3) : ReportFixed(r.kr20(), 3)) +
                       ") improves if the item is removed");
     }
     out.push_back("");

@@ -85,6 +85,20 @@ bool DiscriminatesBetter(const Item_Record& item, int c, ext x) {
     return x > item.discrimination;
 }
 
+// The proportion of the upper group that chose option c minus that of the
+// lower group: one fraction of the counts, rounded once, so that a difference
+// that is an exact half (-9 / 80 = -0.1125) is known as one. Records without
+// group sizes have only their stored proportions.
+double OptionDifference(const Item_Record& item, int c) {
+    const AnalysisResults& r = ar();
+    if (r.high_group_size > 0 && r.low_group_size > 0) {
+        const long long high = r.high_group_size;
+        const long long low = r.low_group_size;
+        return Ratio(item.high_option_count[c] * low - item.low_option_count[c] * high, high * low);
+    }
+    return Store(static_cast<ext>(item.high_option_proportion[c]) - item.low_option_proportion[c]);
+}
+
 void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& layout,
                ReportLines& out) {
     // Key and number of options by item number from the data set (the same
@@ -116,8 +130,7 @@ void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& la
                 proportion(item.high_option_proportion[c], r.high_group_empty) + ")";
         low += RightAligned(FormatInt(item.low_option_count[c]), count_width) + " (" +
                proportion(item.low_option_proportion[c], r.low_group_empty) + ")";
-        const ext x =
-            static_cast<ext>(item.high_option_proportion[c]) - item.low_option_proportion[c];
+        const double x = groups_empty ? 0.0 : OptionDifference(item, c);
         std::string mark;
         if (groups_empty) {
             mark = " (";
@@ -131,7 +144,7 @@ void ItemBlock(const DataSet& d, const Item_Record& item, const ReportLayout& la
         }
         diff += RightAligned(FormatInt(item.high_option_count[c] - item.low_option_count[c]),
                              count_width) +
-                mark + proportion(Store(x), groups_empty) + ")";
+                mark + proportion(x, groups_empty) + ")";
     }
     out.push_back(total);
     out.push_back(high);

@@ -21,7 +21,7 @@ std::string PadCount(int value, int below10, int below100, int below1000, int ot
 // empty group has none).
 std::string GroupCell(int count, int group_size, bool empty) {
     if (empty) return PadCount(count, 4, 3, 2, 1) + " (" + UndefinedFixed(2) + ")";
-    const double proportion = Store(static_cast<ext>(count) / group_size);
+    const double proportion = Ratio(count, group_size);
     return PadCount(count, 4, 3, 2, 1) + " (" + ReportFixed(proportion, 2) + ")";
 }
 
@@ -125,7 +125,7 @@ ReportLines QuickItemLines() {
                   Summary(r.mean_discrimination, r.MeanDiscriminationUndefined()));
     out.push_back("Mean Point Biserial       " + gap + "= " +
                   Summary(r.mean_point_biserial, r.mean_point_biserial_undefined));
-    out.push_back("KR20 (Alpha)              " + gap + "= " + Summary(r.kr20, r.kr20_undefined));
+    out.push_back("KR20 (Alpha)              " + gap + "= " + Summary(r.kr20(), r.kr20_undefined));
     out.push_back("KR21                      " + gap + "= " + Summary(r.kr21, r.kr21_undefined));
     out.push_back("SEM (from KR20)           " + gap + "= " + Summary(r.sem, r.sem_undefined));
 

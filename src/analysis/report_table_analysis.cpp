@@ -26,8 +26,8 @@ std::string FirstCharacters(const std::string& text, std::size_t count) {
     return utf8::Cut(text, count);
 }
 
-std::string Average(ext sum, ext count) {
-    return ReportFixed(Store(sum / count), 3);
+std::string Average(double average) {
+    return ReportFixed(average, 3);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ std::vector<std::string> SplitAtBreaks(const std::string& text, const std::vecto
     return pieces;
 }
 
-std::vector<std::string> TableRowLines(const std::string& name, int count, ext sum,
+std::vector<std::string> TableRowLines(const std::string& name, int count, double average,
                                        const std::string& list) {
     std::vector<std::string> lines;
     const std::string field = PadTo(FirstCharacters(name, 20), 21) + "  ";
@@ -65,7 +65,7 @@ std::vector<std::string> TableRowLines(const std::string& name, int count, ext s
         lines.push_back(field + "             No items specified for this area");
         return lines;
     }
-    const std::string row = field + Average(sum, count);
+    const std::string row = field + Average(average);
     const int n = static_cast<int>(utf8::Length(list));
     if (n <= 40) {
         lines.push_back(row + Spaces(8) + list);
@@ -82,15 +82,15 @@ std::vector<std::string> TableRowLines(const std::string& name, int count, ext s
 }
 
 std::vector<std::string> CombinedRowLines(const std::string& area_name,
-                                          const std::string& level_name, int count, ext sum,
+                                          const std::string& level_name, int count, double average,
                                           const std::string& list) {
     std::vector<std::string> lines;
     const std::string label =
         PadTo(FirstCharacters(PadTo(FirstCharacters(area_name, 20), 21) + " " + level_name, 40),
               42) +
         "  ";
-    const std::string row = count == 0 ? label + "       <no items specified>"
-                                       : label + Average(sum, count) + "  " + list;
+    const std::string row =
+        count == 0 ? label + "       <no items specified>" : label + Average(average) + "  " + list;
     const int n = static_cast<int>(utf8::Length(row));
     if (n <= 80) {
         lines.push_back(row);
@@ -108,16 +108,30 @@ std::vector<std::string> CombinedRowLines(const std::string& area_name,
 
 namespace {
 
+// The items of one row. Their average difficulty is the number of correct
+// answers over N x count, rounded once, so that an exact half (43 of 80) is
+// known as one. Records whose difficulty is not their count over N (filled by
+// hand) have only their difficulties to average.
 struct Group {
     int count = 0;
     ext sum = 0;
+    long long correct = 0;
+    bool counted = true;
     std::string list;
 
     void Add(const Item_Record& item) {
         ++count;
         sum = Store(sum + item.difficulty);
+        correct += item.num_correct;
+        const int N = ds().num_examinees;
+        counted = counted && N > 0 && Ratio(item.num_correct, N) == item.difficulty;
         if (!list.empty()) list += ",";
         list += FormatInt(item.number);
+    }
+    double Average() const {
+        if (count == 0) return 0.0;
+        if (counted) return Ratio(correct, static_cast<long long>(ds().num_examinees) * count);
+        return Store(sum / count);
     }
 };
 
@@ -141,7 +155,7 @@ void WriteGroupTable(const Array1<std::string, kMaxTableDims>& names, int count,
     const std::vector<Group> groups = GroupItems(count, by_area);
     for (int g = 1; g <= count; ++g) {
         const Group& group = groups[static_cast<std::size_t>(g)];
-        for (std::string& line : TableRowLines(names[g], group.count, group.sum, group.list))
+        for (std::string& line : TableRowLines(names[g], group.count, group.Average(), group.list))
             out.push_back(std::move(line));
     }
 }
@@ -164,7 +178,7 @@ void WriteOldTableAnalysis(ReportLines& out) {
         const Group& group = by_area[static_cast<std::size_t>(a)];
         std::string line = PadTo(FirstCharacters(d.content_area_names[a], 20), 21) + "  ";
         line += group.count == 0 ? "             No items specified for this content area"
-                                 : Average(group.sum, group.count);
+                                 : Average(group.Average());
         out.push_back(line + Spaces(8) + group.list);
     }
     out.push_back("");
@@ -179,7 +193,7 @@ void WriteOldTableAnalysis(ReportLines& out) {
         if (group.count == 0) {
             out.push_back(field + "             No items specified for this cognitive level");
         } else {
-            out.push_back(field + Average(group.sum, group.count) + Spaces(8) + group.list);
+            out.push_back(field + Average(group.Average()) + Spaces(8) + group.list);
         }
     }
 }
@@ -245,7 +259,7 @@ void WriteTableOfSpecificationsAnalysis(ReportLines& out) {
                 const Group& cell = cells[static_cast<std::size_t>((a - 1) * levels + l)];
                 for (std::string& line :
                      CombinedRowLines(d.content_area_names[a], d.cognitive_level_names[l],
-                                      cell.count, cell.sum, cell.list))
+                                      cell.count, cell.Average(), cell.list))
                     out.push_back(std::move(line));
             }
         }

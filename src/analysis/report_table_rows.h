@@ -17,16 +17,17 @@ namespace qex {
 std::vector<std::string> SplitAtBreaks(const std::string& text, const std::vector<int>& breaks);
 
 // The lines of one content-area or cognitive-level row: name, average
-// difficulty (sum / count) and item list, the list cut into pieces of about 40
-// characters under the item column; no line at all for a list longer than 160.
-std::vector<std::string> TableRowLines(const std::string& name, int count, ext sum,
+// difficulty of its `count` items and item list, the list cut into pieces of
+// about 40 characters under the item column; no line at all for a list longer
+// than 160.
+std::vector<std::string> TableRowLines(const std::string& name, int count, double average,
                                        const std::string& list);
 
 // The lines of one cell of the combined table: area and level names, average
 // difficulty and item list (or "<no items specified>"), the row cut into
 // pieces under the item column when longer than 80; no line beyond 140.
 std::vector<std::string> CombinedRowLines(const std::string& area_name,
-                                          const std::string& level_name, int count, ext sum,
+                                          const std::string& level_name, int count, double average,
                                           const std::string& list);
 
 }  // namespace qex

@@ -15,6 +15,26 @@ struct Kr20Sums {
     long long score_sum = 0;
 };
 
+// KR-20 of a test of k included items from its sums, rounded once to the
+// nearest double: the one value of KR-20 that every output shows and every
+// statistic built on it uses. 0 where it is undefined (k below 2, no score
+// variance).
+double Kr20Of(int k, Kr20Sums sums);
+
+// How long a test of k included items must be for a KR-20 of `target`
+// (Spearman-Brown prophecy): the factor L = target x (1 - KR-20) / (KR-20 x
+// (1 - target)) rounded once to the nearest double, and the count k x L
+// rounded to the nearest integer with exact halves to the even neighbour
+// (none when it is beyond the integers). Both come from the fraction of
+// integer sums and the decimal the target stands for, so an exact half of
+// either is known as one. None when KR-20 is 0 or undefined or the target is
+// 1 or negative.
+struct TestLength {
+    double factor = 0.0;
+    std::optional<long long> items;
+};
+std::optional<TestLength> TestLengthFor(int k, Kr20Sums sums, double target);
+
 // The length a test of k included items needs for a KR-20 of
 // target_numerator / target_denominator (Spearman-Brown prophecy, k x L with
 // L = target x (1 - KR-20) / (KR-20 x (1 - target))), rounded to the nearest

@@ -15,11 +15,6 @@ namespace qex {
 
 namespace {
 
-// The factor k / (k - 1) of KR-20 and KR-21 (k at least 2).
-double LengthFactor(int k) {
-    return Store(ext{static_cast<ext>(k)} / (k - 1));
-}
-
 double Clamp(double v, double low, double high) {
     return v < low ? low : (v > high ? high : v);
 }
@@ -63,12 +58,15 @@ void ComputeScoreStatistics() {
         r.median_score = Store(ext{static_cast<ext>(x[m - 1] + x[m])} / 2);
     }
 
-    double S = 0.0, Q = 0.0;
-    for (int e = 1; e <= N; ++e) S = Store(ext{S} + x[e]);
-    r.test_mean = Store(ext{S} / N);
-    const double S2 = Store(ext{S} * S);
-    for (int e = 1; e <= N; ++e) Q = Store(ext{Q} + static_cast<long long>(x[e]) * x[e]);
-    r.test_variance = Store((ext{Q} - ext{S2} / N) / N);
+    // The mean and the variance are quotients of integer sums, each rounded
+    // once: (N x Q - S^2) / N^2 for the variance.
+    long long S = 0, Q = 0;
+    for (int e = 1; e <= N; ++e) {
+        S += x[e];
+        Q += static_cast<long long>(x[e]) * x[e];
+    }
+    r.test_mean = Ratio(S, N);
+    r.test_variance = Ratio(N * Q - S * S, static_cast<long long>(N) * N);
     r.test_sd = Store(std::sqrt(ext{r.test_variance}));
 
     r.min_score = k;
@@ -108,34 +106,27 @@ void ComputeItemDifficulty(const CorrectTable& correct) {
         const std::uint8_t* column = correct.Column(j);
         const int count = static_cast<int>(SumOfBits(column, static_cast<std::size_t>(N)));
         item.num_correct = count;
-        item.difficulty = Store(ext{static_cast<ext>(count)} / N);
+        item.difficulty = Ratio(count, N);
     }
-    r.mean_difficulty = 0.0;
+    // The mean of the difficulties is the number of correct answers over N x k,
+    // rounded once.
+    long long correct_answers = 0;
     for (int j = 1; j <= n; ++j) {
         const Item_Record& item = d.items[j];
-        if (item.included == 1)
-            r.mean_difficulty = Store(r.mean_difficulty + ext{item.difficulty} / k);
+        if (item.included == 1) correct_answers += item.num_correct;
     }
+    r.mean_difficulty = k >= 1 ? Ratio(correct_answers, static_cast<long long>(N) * k) : 0.0;
 }
 
 void ComputeKR20() {
     DataSet& d = ds();
     AnalysisResults& r = ar();
-    r.kr20 = 0.0;
     r.kr20_sums = Kr20Sums{};
     r.kr20_undefined = d.num_included_items < 2 || r.no_score_variance;
     if (r.kr20_undefined) return;
+    // KR-20 is the fraction of these sums (Kr20Of): never above 1, since the
+    // score variance is at most k times the sum of the item variances.
     r.kr20_sums = ExactKr20Sums();
-    const double f = LengthFactor(d.num_included_items);
-    double V = 0.0;
-    for (int j = 1; j <= d.num_items; ++j) {
-        const Item_Record& item = d.items[j];
-        if (item.included == 1) V = Store(V + (1.0L - item.difficulty) * item.difficulty);
-    }
-    r.kr20 = Store((ext{r.test_variance} - V) / r.test_variance * f);
-    // KR-20 cannot exceed 1; only rounding puts it above, when every item is
-    // answered correctly by exactly the same examinees.
-    if (r.kr20 > 1.0) r.kr20 = 1.0;
 }
 
 void ComputeSplitHalves() {
@@ -184,14 +175,19 @@ void ComputeKR21AndSEM() {
     r.kr21 = 0.0;
     r.kr21_undefined = k < 2 || r.no_score_variance;
     if (!r.kr21_undefined) {
-        const double f = LengthFactor(k);
-        const double t =
-            Store(ext{static_cast<ext>(k)} * r.mean_difficulty * (1.0L - r.mean_difficulty));
-        r.kr21 = Store((ext{r.test_variance} - t) / r.test_variance * f);
+        // KR-21 = k / (k - 1) x (1 - k x p x (1 - p) / variance) with p the mean
+        // difficulty C / (N k) and the variance score_sum / N^2 (Kr20Sums):
+        // (k x score_sum - C x (N k - C)) / ((k - 1) x score_sum).
+        long long C = 0;
+        for (int j = 1; j <= d.num_items; ++j)
+            if (d.items[j].included == 1) C += d.items[j].num_correct;
+        const long long N = d.num_examinees;
+        const long long score_sum = r.kr20_sums.score_sum;  // defined where KR-21 is
+        r.kr21 = Ratio(k * score_sum - C * (N * k - C), (k - 1) * score_sum);
     }
     r.sem = 0.0;
     r.sem_undefined = r.kr20_undefined;
-    if (!r.sem_undefined) r.sem = Store(std::sqrt(1.0L - r.kr20) * r.test_sd);
+    if (!r.sem_undefined) r.sem = Store(std::sqrt(1.0L - r.kr20()) * r.test_sd);
 }
 
 void ComputeConfidenceBands() {

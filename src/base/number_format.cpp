@@ -136,6 +136,36 @@ Wide RoundOffLastDigit(Wide n) {
     return n / 10 + (n % 10 >= 5 ? 1 : 0);
 }
 
+// Whether `tie` x 10^-scale is a decimal that reads back as `magnitude`: the
+// double is then that decimal with the noise of its binary form (43 / 80 is
+// stored a hair below 0.5375, and stands for 0.5375). Both operands are exact
+// doubles, so one division or product rounds to the double nearest the
+// decimal. False where that cannot be told this way; the caller then takes the
+// long way.
+bool ReadsBackAs(Wide tie, int scale, double magnitude, bool& known) {
+    known = tie < (Wide{1} << 53) && scale <= 22 && scale >= -22;
+    if (!known) return false;
+    // 10^0 .. 10^22: every one an exact double.
+    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double digits = static_cast<double>(static_cast<std::uint64_t>(tie));
+    const double power = kExactPowers[scale < 0 ? -scale : scale];
+    return (scale >= 0 ? digits / power : digits * power) == magnitude;
+}
+
+// n holds the digits of |value| x 10^scale cut after the place to round at
+// (its last digit). When the value lies a hair below a tie at that place and
+// the tie reads back as the value, the value stands for the tie: n becomes
+// the tie's digits, which round away from zero. False when that cannot be
+// told here.
+bool TakeTieFromTheDecimal(Wide& n, int scale, double magnitude) {
+    if (n % 10 != 4) return true;
+    bool known = false;
+    if (ReadsBackAs(n + 1, scale, magnitude, known)) ++n;
+    return known;
+}
+
 }  // namespace
 
 char DecimalSeparator() {
@@ -166,7 +196,8 @@ std::string FormatFixed(double value, int decimals) {
     const bool negative = std::signbit(value);
     if (value == 0.0) return WriteScaled(false, 0, decimals);
     Wide scaled;
-    if (!ScaledFloor(Decompose(std::fabs(value)), decimals + 1, scaled))
+    if (!ScaledFloor(Decompose(std::fabs(value)), decimals + 1, scaled) ||
+        !TakeTieFromTheDecimal(scaled, decimals + 1, std::fabs(value)))
         return FormatFixedExact(value, decimals);
     return WriteScaled(negative, RoundOffLastDigit(scaled), decimals);
 }
@@ -201,6 +232,8 @@ std::string FormatSignificant(double value, int precision, int decimals) {
     // ties that are not there (11.7647 to 5 digits is 11.765, which 2
     // decimals would then round up to 11.77).
     if (precision - 1 - exponent > decimals) return FormatFixed(value, decimals);
+    if (!TakeTieFromTheDecimal(digits, precision - exponent, std::fabs(value)))
+        return FormatSignificantExact(value, precision, decimals);
     digits = RoundOffLastDigit(digits);  // precision digits now
     if (digits == kPowers.p[precision]) {
         digits /= 10;

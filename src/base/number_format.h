@@ -13,16 +13,23 @@ void SetDecimalSeparator(char separator);
 // An integer in decimal, with a minus sign when negative.
 std::string FormatInt(long long value);
 
+// How a double is rounded at a decimal place: on its exact decimal
+// expansion, with ties away from zero (0.0625 with 3 decimals is "0.063"),
+// except that a tie at that place which reads back as the double is the value
+// the double stands for, and rounds away from zero too. A quotient of
+// integers such as 43 / 80 = 0.5375 is stored a hair below the tie; it prints
+// 0.538 like 21 / 80 = 0.2625, stored a hair above, prints 0.263. A double
+// that is not the nearest one to the tie keeps its own side (the next double
+// below 0.5375 prints 0.537).
+
 // Fixed-point with exactly `decimals` decimals (0 or more) and at least one
-// digit before the separator. The value is rounded at the last printed decimal
-// with ties away from zero, decided on the exact decimal expansion of the
-// double (0.0625 with 3 decimals is "0.063"); a value that rounds to zero has
-// no minus sign (-0.0004 is "0.000").
+// digit before the separator, rounded at the last printed decimal as above; a
+// value that rounds to zero has no minus sign (-0.0004 is "0.000").
 std::string FormatFixed(double value, int decimals);
 
-// The value rounded once, at whichever is coarser: its `precision`-th
-// significant digit or its last decimal (ties away from zero, on the exact
-// expansion), then written with exactly `decimals` decimals, padded with
+// The value rounded once, as above, at whichever is coarser: its
+// `precision`-th significant digit or its last decimal, then written with
+// exactly `decimals` decimals, padded with
 // zeros (150.1234 with precision 5 and 3 decimals is "150.120"; 11.7647 with
 // precision 5 and 2 decimals is "11.76"). When the integer part of the rounded
 // value has more than `precision` digits the scientific form is used instead:

@@ -101,6 +101,24 @@ bool Increment(std::string& digits) {
     return true;
 }
 
+// The C library's reading of a decimal text, in the "C" locale.
+double ReadBack(const std::string& text) {
+    CNumericScope scope;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// `digits`, cut after the place to round at, of a magnitude a hair below a
+// tie there: when the tie (the last digit 5 in place of 4) reads back as the
+// magnitude, the magnitude stands for it, and the digits become the tie's.
+// `as_text` writes the tie as a decimal the C library reads.
+template <typename AsText>
+void TakeTie(std::string& digits, double magnitude, AsText as_text) {
+    if (digits.empty() || digits.back() != '4') return;
+    std::string tie = digits;
+    tie.back() = '5';
+    if (ReadBack(as_text(tie)) == magnitude) digits = tie;
+}
+
 // Rounds the decimal int_part.frac_part to `decimals` places, ties away from
 // zero (frac_part holds at least decimals + 1 digits), and writes it.
 std::string WriteRounded(bool negative, std::string int_part, std::string frac_part, int decimals) {
@@ -132,7 +150,10 @@ std::string FormatFixedExact(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (!std::isfinite(value)) return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
     std::string int_part, frac_part;
-    ExactFixedDigits(std::fabs(value), decimals + 1, int_part, frac_part);
+    const double magnitude = std::fabs(value);
+    ExactFixedDigits(magnitude, decimals + 1, int_part, frac_part);
+    TakeTie(frac_part, magnitude,
+            [&](const std::string& fraction) { return int_part + "." + fraction; });
     return WriteRounded(std::signbit(value), int_part, frac_part, decimals);
 }
 
@@ -148,6 +169,9 @@ std::string FormatSignificantExact(double value, int precision, int decimals) {
     // One rounding, at the coarser of the last significant digit and the
     // last decimal.
     if (precision - 1 - exponent > decimals) return FormatFixedExact(value, decimals);
+    TakeTie(digits, std::fabs(value), [&](const std::string& d) {
+        return d.substr(0, 1) + "." + d.substr(1) + "e" + std::to_string(exponent);
+    });
     const bool up = digits.back() >= '5';
     digits.pop_back();
     if (up && Increment(digits)) {

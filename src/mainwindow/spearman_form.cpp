@@ -67,7 +67,7 @@ void TSpearmanForm::Open() {
     DataSet& d = ds();
     d.desired_reliability = 0.8;
     txt_sbrel.SetText(FormatFixed(d.desired_reliability, 3));
-    txt_rel_out.SetText(ar().kr20_undefined ? std::string("*****") : FormatFixed(ar().kr20, 3));
+    txt_rel_out.SetText(ar().kr20_undefined ? std::string("*****") : FormatFixed(ar().kr20(), 3));
     // The test the reliability belongs to: the one analysed last.
     txt_current.SetText(FormatInt(ar().included_items));
     txt_moreitems.SetText("");
@@ -79,7 +79,6 @@ void TSpearmanForm::Open() {
 
 void TSpearmanForm::btn_calcClick() {
     DataSet& d = ds();
-    const double kr20 = ar().kr20;
     const int k = ar().included_items;
     try {
         d.desired_reliability = static_cast<double>(StrToFloat(txt_sbrel.Text()));
@@ -102,31 +101,18 @@ void TSpearmanForm::btn_calcClick() {
             "The reliability (KR-20) of the test analyzed is undefined for its data, so no test "
             "length can be computed from it.");
     }
-    // KR-20 is a fraction of integer sums; where they make it exactly 0 its
-    // floating-point value can still miss 0 by a hair, which would make a
-    // length beyond every count.
-    const Kr20Sums& sums = ar().kr20_sums;
-    if (kr20 == 0.0 || (sums.score_sum > 0 && sums.item_sum == sums.score_sum)) {
+    const std::optional<TestLength> length = TestLengthFor(k, ar().kr20_sums, desired);
+    if (!length) {
         throw AnalysisError(
             "The reliability of the test analyzed is 0, so no test length reaches the desired "
             "reliability.");
     }
-    double factor = Store(static_cast<ext>(desired) * (1.0L - static_cast<ext>(kr20)));
-    factor = Store(static_cast<ext>(factor) /
-                   (static_cast<ext>(kr20) * (1.0L - static_cast<ext>(desired))));
+    const double factor = length->factor;
     length_factor = factor;
-    long long total = RoundHalfEven(static_cast<ext>(k) * static_cast<ext>(factor));
-    // The count rounds half to even: from the exact fraction of KR-20 and the
-    // decimal typed, so that an exact half is not decided by the last bit of
-    // the factor (and 0.800 gives the count of the results' .80 line).
-    if (const std::optional<DecimalFraction> target = ShortestDecimal(desired)) {
-        if (const std::optional<long long> exact =
-                ItemsForReliability(k, ar().kr20_sums, target->numerator, target->denominator))
-            total = *exact;
-    }
-    if (total > 1000000000LL || total < -1000000000LL) {
+    if (!length->items || *length->items > 1000000000LL || *length->items < -1000000000LL) {
         throw AnalysisError("The test length needed for this reliability is too large to compute.");
     }
+    const long long total = *length->items;
     added_items = static_cast<int>(total - k);
     if (added_items < 0) {
         txt_moreitems.SetText(FormatInt(-added_items));

@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/analysis_results.h"
+#include "analysis/report_numbers.h"
+#include "analysis/report_text.h"
 #include "dataset/data_set.h"
 #include "editor/answer_form.h"
 #include "editor/code_form.h"
@@ -47,6 +50,11 @@ ui::Form& StartProgram(const Edition& edition) {
     ShutDownProgram();
     SelectEdition(edition.id);
     SetDataSetDefaults();
+    // A program starts with nothing analysed: no results of an earlier run
+    // in this process (a test's) reach it.
+    ResetAnalysisResults();
+    rr() = ReportResults{};
+    ForgetReportNumbers();
     ForgetKeptDataFiles();
     ForgetKnownDataFiles();
     ProgramWindows& w = W();

@@ -21,7 +21,7 @@ protected:
     void TearDown() override { SetDecimalSeparator('.'); }
 };
 
-TEST_F(AnalysisNumberFormat, FixedRoundsHalfAwayFromZeroOnTheExactExpansion) {
+TEST_F(AnalysisNumberFormat, FixedRoundsHalfAwayFromZeroOnTheDecimalTheDoubleStandsFor) {
     struct Case {
         double value;
         int decimals;
@@ -33,8 +33,11 @@ TEST_F(AnalysisNumberFormat, FixedRoundsHalfAwayFromZeroOnTheExactExpansion) {
         {-0.0004, 3, "0.000"},  // rounds to zero: no minus sign
         {-0.0, 3, "0.000"},
         {0.0005, 3, "0.001"},  // 0.0005 is stored a little above .0005
-        {0.0045, 3, "0.004"},  // ... and 0.0045 a little below
-        {2.675, 2, "2.67"},    // stored as 2.67499999...
+        {0.0045, 3, "0.005"},  // ... and 0.0045 a little below, standing for it
+        {std::nextafter(0.0045, 0.0), 3, "0.004"},  // a double below that one
+        {2.675, 2, "2.68"},                         // stored as 2.67499999...
+        {-2.675, 2, "-2.68"},
+        {std::nextafter(2.675, 0.0), 2, "2.67"},
         {0.5, 0, "1"},
         {2.5, 0, "3"},
         {-2.5, 0, "-3"},

@@ -79,7 +79,7 @@ TEST(AnalysisRCheck, TestAndItemStatisticsAgreeWithR) {
         {"skewness", r.skewness},
         {"kurtosis", r.kurtosis},
         {"mean_difficulty", r.mean_difficulty},
-        {"kr20", r.kr20},
+        {"kr20", r.kr20()},
         {"split_half_first_second", r.split_half_first_second},
         {"split_half_odd_even", r.split_half_odd_even},
         {"kr21", r.kr21},

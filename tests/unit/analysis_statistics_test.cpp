@@ -57,7 +57,7 @@ bool AllStoredResultsFinite() {
                               r.skewness,
                               r.kurtosis,
                               r.mean_difficulty,
-                              r.kr20,
+                              r.kr20(),
                               r.split_half_first_second,
                               r.split_half_odd_even,
                               r.kr21,
@@ -117,7 +117,7 @@ TEST(AnalysisWorkedExample, TestStatistics) {
     EXPECT_EQ(r.max_score, 3.0);
     EXPECT_NEAR(r.skewness, 0.0, 1e-15);
     EXPECT_NEAR(r.kurtosis, -1.36, 1e-15);
-    EXPECT_DOUBLE_EQ(r.kr20, 0.75);
+    EXPECT_DOUBLE_EQ(r.kr20(), 0.75);
     EXPECT_DOUBLE_EQ(r.kr21, 0.6);
     EXPECT_NEAR(r.sem, 0.5590, kFourPlaces);
     EXPECT_NEAR(r.split_half_first_second, 0.5222, kFourPlaces);
@@ -199,7 +199,7 @@ TEST(AnalysisWorkedExample, RepeatedAnalysisGivesIdenticalResults) {
         EXPECT_EQ(ds().examinees[e].number, e);
         EXPECT_EQ(ds().examinees[e].band95_lower, first.examinees[e].band95_lower);
     }
-    EXPECT_EQ(ar().kr20, first_results.kr20);
+    EXPECT_EQ(ar().kr20(), first_results.kr20());
     EXPECT_EQ(ar().skewness, first_results.skewness);
     EXPECT_EQ(ar().item_sort_mode, 1);
 }
@@ -595,7 +595,7 @@ TEST(AnalysisItemStatistics, Kr20RoundingAboveOneIsHeldAtOne) {
         } catch (const std::exception& e) {
             FAIL() << c.items << " items, " << c.right << " right: " << e.what();
         }
-        EXPECT_EQ(ar().kr20, 1.0);
+        EXPECT_EQ(ar().kr20(), 1.0);
         EXPECT_EQ(ar().sem, 0.0);
         EXPECT_TRUE(AllStoredResultsFinite());
     }

@@ -47,6 +47,15 @@ std::vector<double> SampleValues() {
             values.push_back(std::nextafter(q, 2.0));
         }
     }
+    // Quotients whose exact value is a tie at the third or fourth decimal
+    // that no double holds (c / 80, c / 160), and their neighbours.
+    for (int c = 1; c < 320; ++c) {
+        for (double q : {c / 80.0, c / 160.0, -c / 80.0}) {
+            values.push_back(q);
+            values.push_back(std::nextafter(q, 0.0));
+            values.push_back(std::nextafter(q, 1e9));
+        }
+    }
     // Exact ties at 0 to 6 decimals (odd / 2^(d+1)) and their neighbours.
     for (int d = 0; d <= 6; ++d) {
         for (std::int64_t m = 1; m < 400; m += 2) {
@@ -136,6 +145,46 @@ TEST_F(NumberFormatCrossCheck, AgreesWithPrintfAndWithTiesWorkedOut) {
             ASSERT_EQ(FormatFixed(tie, d), expected) << m << " / 2^" << d + 1;
             ASSERT_EQ(FormatFixed(-tie, d), "-" + expected) << m << " / 2^" << d + 1;
         }
+    }
+}
+
+// A quotient of integers whose exact value is a decimal half prints it
+// rounded away from zero, whichever side of the half its double lies: the
+// expected digits are worked out in integers, c / q with `places` decimals
+// is floor((2 c 10^places + q) / 2q) when c >= 0.
+TEST_F(NumberFormatCrossCheck, ExactHalvesOfQuotientsRoundAwayFromZero) {
+    auto expected = [](long long c, long long q, int places) {
+        long long power = 1;
+        for (int i = 0; i < places; ++i) power *= 10;
+        const long long digits = (2 * (c < 0 ? -c : c) * power + q) / (2 * q);
+        std::string text = std::to_string(digits);
+        if (text.size() < static_cast<std::size_t>(places) + 1)
+            text.insert(0, static_cast<std::size_t>(places) + 1 - text.size(), '0');
+        text.insert(text.size() - static_cast<std::size_t>(places), ".");
+        return (c < 0 && digits != 0 ? "-" : "") + text;
+    };
+    int ties = 0;
+    for (long long q : {80, 160, 800, 1600}) {
+        for (long long c = -2 * q; c <= 2 * q; ++c) {
+            const double v = static_cast<double>(c) / static_cast<double>(q);
+            for (int places : {1, 2, 3}) {
+                const std::string text = expected(c, q, places);
+                ASSERT_EQ(FormatFixed(v, places), text) << c << " / " << q;
+                ASSERT_EQ(FormatSignificant(v, 9, places), text) << c << " / " << q;
+                ASSERT_EQ(FormatSignificantExact(v, 9, places), text) << c << " / " << q;
+            }
+            ties += (2 * c * 1000) % q == 0 && (2 * c * 1000 / q) % 2 != 0;
+        }
+    }
+    EXPECT_GT(ties, 0);
+    // Ties at the last significant digit: 10.05 .. 99.95 with 3 digits are
+    // rounded at the first decimal (12.35 is 12.40).
+    for (int n = 100; n < 1000; ++n) {
+        const double v = (2.0 * n + 1) / 20;
+        const std::string text =
+            std::to_string((n + 1) / 10) + "." + std::to_string((n + 1) % 10) + "0";
+        ASSERT_EQ(FormatSignificant(v, 3, 2), text) << v;
+        ASSERT_EQ(FormatSignificantExact(v, 3, 2), text) << v;
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(StatsExports, ItemStatisticsOfIncludedItemsOnly) {
     DataSet& d = ds();
     Item_Record& a = d.items.write(1);
     a.num_correct = 12;
-    a.difficulty = 0.6515;  // 0.6515 is held just below: 0.651
+    a.difficulty = 0.6515;  // held just below 0.6515, and standing for it: 0.652
     a.point_biserial = -0.125;
     a.biserial = 0.0625;
     a.corrected_point_biserial = -0.0004;
@@ -124,16 +124,18 @@ TEST_F(StatsExports, ItemStatisticsOfIncludedItemsOnly) {
         "item,correct,diff,pbis,biserial,pbis_del,discrim,high,low,kr20_del,mean_del,sd_del,"
         "sem_del";
     EXPECT_EQ(
-        (Lines{header, "1,12,0.651,-0.125,0.063,0.000,0.500,1.000,0.500,0.700,150.123,2.500,12.300",
+        (Lines{header, "1,12,0.652,-0.125,0.063,0.000,0.500,1.000,0.500,0.700,150.123,2.500,12.300",
                "3,20,1.000,9.000,0.000,9.000,0.000,0.000,0.000,0.000,0.000,1.414,0.000"}),
         ItemStatisticsLines(0));
     // The older programs keep at most five significant digits: 150.1234 is
-    // 150.120, and a value below 100 is rounded once, at its third decimal
-    // (0.6515, held just below, stays 0.651 and does not become 0.6515 and
-    // then 0.652).
+    // 150.120, and a value below 100 is rounded once, at its third decimal.
     const Lines older = ItemStatisticsLines(5);
-    EXPECT_EQ("1,12,0.651,-0.125,0.063,0.000,0.500,1.000,0.500,0.700,150.120,2.500,12.300",
+    EXPECT_EQ("1,12,0.652,-0.125,0.063,0.000,0.500,1.000,0.500,0.700,150.120,2.500,12.300",
               older[1]);
+    // 0.651499 is no tie: it keeps its side, where five digits first (0.65150)
+    // would push it over.
+    a.difficulty = 0.651499;
+    EXPECT_EQ("1,12,0.651,", ItemStatisticsLines(5)[1].substr(0, 11));
 }
 
 // The older programs' file and the panes print the same point-biserial:

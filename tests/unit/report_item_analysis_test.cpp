@@ -2,6 +2,7 @@
 // corrections, ranges, test-length prophecies and the additional item
 // analysis, on values set by hand.
 
+#include "kr20_fixture.h"
 #include "report_test_support.h"
 
 namespace qex::report_test {
@@ -31,7 +32,7 @@ void ThreeItems() {
     d.title = "Quiz";
     d.comments = "Hand values";
     AnalysisResults& r = ar();
-    r.kr20 = 0.75;
+    SetKr20(3, 0.75);
     r.split_half_first_second = 0.6;
     r.split_half_odd_even = 0.5222;
     struct Values {
@@ -140,11 +141,37 @@ TEST_F(ItemAndTestAnalysis, TestLengthProphecies) {
           "  because KR-20 is 0.000.", ""}},
     };
     for (const Case& c : cases) {
-        ar().kr20 = c.kr20;
+        SetKr20(c.k, c.kr20);
         ds().num_included_items = c.k;
         SCOPED_TRACE(c.kr20);
         ExpectLines(c.lines, LinesAfter(Section(), c.lines[0], 6));
     }
+}
+
+// A factor that is an exact half is rounded away from zero, from the fraction
+// KR-20 makes (checked with python3 fractions): KR-20 = -32/103 on 8 items
+// gives 4 x (1 - KR-20) / KR-20 = -16.875 and 9 x ... = -37.96875; KR-20 =
+// 32/37 on 40 items gives 0.625 for .80.
+TEST_F(ItemAndTestAnalysis, LengthFactorsAtExactHalves) {
+    SetItems(40);
+    ds().num_included_items = 8;
+    SetKr20(8, -32, 103);
+    ExpectLines({"To obtain a KR-20 Reliability of .80, the test must be -16.88 times as long,",
+                 "  for a total of -135 items of similar quality to those in the test now.", "",
+                 "To obtain a KR-20 Reliability of .90, the test must be -37.97 times as long,",
+                 "  for a total of -304 items of similar quality to those in the test now."},
+                LinesAfter(Section(),
+                           "To obtain a KR-20 Reliability of .80, the test must be -16.88 times "
+                           "as long,",
+                           5));
+    ds().num_included_items = 40;
+    SetKr20(40, 32, 37);
+    ExpectLines({"To obtain a KR-20 Reliability of .80, the test must be 0.63 times as long,",
+                 "  for a total of 25 items of similar quality to those in the test now."},
+                LinesAfter(Section(),
+                           "To obtain a KR-20 Reliability of .80, the test must be 0.63 times as "
+                           "long,",
+                           2));
 }
 
 // Two classes whose test lengths are exact halves (checked with python3
@@ -220,7 +247,7 @@ TEST_F(ItemAndTestAnalysis, ExactHalvesOfTheItemsNeededGoToTheEvenNeighbour) {
 
 TEST_F(ItemAndTestAnalysis, SpearmanBrownOfMinusOneIsUndefined) {
     SetItems(2);
-    ar().kr20 = 0.5;
+    SetKr20(2, 0.5);
     ar().split_half_first_second = -1.0;
     ar().split_half_odd_even = 0.0;
     const ReportLines out = Section();
@@ -231,7 +258,7 @@ TEST_F(ItemAndTestAnalysis, SpearmanBrownOfMinusOneIsUndefined) {
 
 TEST_F(ItemAndTestAnalysis, RangesStartAtOneAndZero) {
     SetItems(2);
-    ar().kr20 = 0.5;
+    SetKr20(2, 0.5);
     for (int j = 1; j <= 2; ++j) {
         ds().items.write(j).difficulty = 1.0;
         ds().items.write(j).discrimination = -0.25 * j;

@@ -2,6 +2,7 @@
 // thresholds, trailers and the older programs' texts, on records filled by
 // hand.
 
+#include "kr20_fixture.h"
 #include "report_test_support.h"
 
 namespace qex::report_test {
@@ -359,7 +360,7 @@ TEST_F(QuickItemPane, ExcludedItemsSortNoteSummaryAndGroupLines) {
     r.mean_difficulty = 0.5625;
     r.mean_discrimination = 0.3;
     r.mean_point_biserial = 0.41;
-    r.kr20 = 0.8;
+    SetKr20(d.num_included_items, 0.8);
     r.kr21 = 0.7777;
     r.sem = 2.25;
     const ReportLines lines = QuickItemLines();

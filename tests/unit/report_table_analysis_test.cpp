@@ -43,7 +43,7 @@ TEST_F(TableAnalysis, AreaRowLineCountsByListLength) {
                                                  {120, 3}, {121, 4}, {160, 4}, {161, 0}};
     for (const auto& [length, lines] : cases) {
         const std::string list(static_cast<std::size_t>(length), '7');
-        const std::vector<std::string> rows = TableRowLines("Area", 1, 0.5L, list);
+        const std::vector<std::string> rows = TableRowLines("Area", 1, 0.5, list);
         EXPECT_EQ(lines, rows.size()) << length;
         std::string joined;
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -57,17 +57,17 @@ TEST_F(TableAnalysis, AreaRowLineCountsByListLength) {
     }
     // 60 items: 170 characters, no row at all.
     EXPECT_EQ(170u, List(1, 60).size());
-    EXPECT_TRUE(TableRowLines("Area", 60, 30.0L, List(1, 60)).empty());
+    EXPECT_TRUE(TableRowLines("Area", 60, 0.5, List(1, 60)).empty());
     EXPECT_EQ((std::vector<std::string>{
                   "Empty                               No items specified for this area"}),
-              TableRowLines("Empty", 0, 0.0L, ""));
+              TableRowLines("Empty", 0, 0.0, ""));
 }
 
 TEST_F(TableAnalysis, LongListInPiecesUnderTheItemColumn) {
     // Items 1..40: 9 + 31 x 3 - 1 = 110 characters: breaks 38 and 78.
     // Position 38: "1,..,9," is 18, then "10," from 19: 38 = 18 + 20 is the
     // second digit of 16 (19-21 "10,", ..., 34-36 "15,", 37-38 "16").
-    const std::vector<std::string> rows = TableRowLines("Geometry", 40, 20.0L, List(1, 40));
+    const std::vector<std::string> rows = TableRowLines("Geometry", 40, 0.5, List(1, 40));
     ExpectLines({"Geometry               0.500        " + List(1, 16) + ",",
                  std::string(36, ' ') + List(17, 29) + ",", std::string(36, ' ') + List(30, 40)},
                 rows);
@@ -80,7 +80,7 @@ TEST_F(TableAnalysis, CombinedRowLineCountsByRowLength) {
                                                  {120, 3}, {121, 4}, {140, 4}, {141, 0}};
     for (const auto& [length, lines] : cases) {
         const std::string list(static_cast<std::size_t>(length - 51), '7');
-        const std::vector<std::string> rows = CombinedRowLines("A", "L", 1, 1.0L, list);
+        const std::vector<std::string> rows = CombinedRowLines("A", "L", 1, 1.0, list);
         EXPECT_EQ(lines, rows.size()) << length;
         for (std::size_t i = 1; i < rows.size(); ++i)
             EXPECT_EQ(std::string(51, ' '), rows[i].substr(0, 51));
@@ -88,10 +88,10 @@ TEST_F(TableAnalysis, CombinedRowLineCountsByRowLength) {
     // The level name is cut so that the label holds at most 40 characters.
     EXPECT_EQ((std::vector<std::string>{"Numbers and operatio  Application of kno    0.250  3,7"}),
               CombinedRowLines("Numbers and operations in base ten",
-                               "Application of knowledge to new problems", 2, 0.5L, "3,7"));
+                               "Application of knowledge to new problems", 2, 0.25, "3,7"));
     EXPECT_EQ((std::vector<std::string>{
                   "Algebra               Synthesis                    <no items specified>"}),
-              CombinedRowLines("Algebra", "Synthesis", 0, 0.0L, ""));
+              CombinedRowLines("Algebra", "Synthesis", 0, 0.0, ""));
 }
 
 // Six items: 1, 2 in (1,1), 3 in (1,2), 4 in (2,1), 5 unclassified, 6 in

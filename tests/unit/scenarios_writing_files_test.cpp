@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs FIXTURES/<folder>/<scenario> in a fresh copy of that folder; the
-// failure text of the runner when it fails.
+// Runs FIXTURES/<folder>/<scenario> in a fresh copy of that folder, under the
+// given edition; the failure text of the runner when it fails.
 std::string RunScenarioInScratchCopy(const std::string& folder, const std::string& scenario,
                                      EditionId edition = EditionId::QEX) {
     const fs::path source = fs::path(QEX_FIXTURES) / folder;
@@ -36,6 +36,18 @@ std::string RunScenarioInScratchCopy(const std::string& folder, const std::strin
     fs::current_path(old_dir);
     fs::remove_all(scratch);
     return status == 0 ? std::string() : "status " + std::to_string(status) + ": " + err.str();
+}
+
+// Statistics whose exact value is a decimal half that no double holds (43 /
+// 80 = 0.5375, -9 / 80 = -0.1125, ...) print it rounded away from zero in
+// the quick item pane, the full results with the options analysis and the
+// table of specifications, and the item statistics file of every edition;
+// every expected text is the independent computation's.
+TEST(ScenariosWritingFiles, ExactHalvesRoundAwayFromZeroInEveryOutput) {
+    EXPECT_EQ(RunScenarioInScratchCopy("exact_halves", "halves.scn"), "");
+    for (EditionId edition : {EditionId::QEX, EditionId::QEX425, EditionId::QEX330})
+        EXPECT_EQ(RunScenarioInScratchCopy("exact_halves", "halves_older.scn", edition), "")
+            << static_cast<int>(edition);
 }
 
 TEST(ScenariosWritingFiles, RightWrongExportsKeepTheTypedLines) {

@@ -7,6 +7,7 @@
 #include "analysis/analysis_results.h"
 #include "base/number_format.h"
 #include "dataset/data_set.h"
+#include "kr20_fixture.h"
 #include "mainwindow/program_windows.h"
 #include "mainwindow/spearman_form.h"
 #include "mainwindow/startup.h"
@@ -23,8 +24,11 @@ protected:
     // presses Calculate; `check` looks at the dialog before it closes.
     void Calculate(double kr20, int k, const std::string& desired,
                    const std::function<void(TSpearmanForm&)>& check) {
-        ar().kr20 = kr20;
-        ar().included_items = k;
+        SetKr20(k, kr20);
+        Calculate(desired, check);
+    }
+    // The same on the KR-20 already set.
+    void Calculate(const std::string& desired, const std::function<void(TSpearmanForm&)>& check) {
         TSpearmanForm& f = *W().SpearmanForm;
         backend.modal_driver = [&](ui::Form&) {
             f.txt_sbrel.SetText(desired);
@@ -69,6 +73,38 @@ TEST_F(Spearman, WorkedExamples) {
             EXPECT_EQ(f.txt_totalitems.Text(), c.total);
         });
     }
+}
+
+// The factor is rounded once from the fraction that KR-20 and the typed
+// target make, so that an exact half is known as one (worked out with python3
+// fractions; the floating-point factors land a hair below each half).
+TEST_F(Spearman, AFactorThatIsAnExactHalfRoundsAwayFromZero) {
+    struct HalfCase {
+        int k;
+        long long kr20_numerator, kr20_denominator;
+        const char* desired;
+        const char* factor;
+        const char* more;
+        const char* total;
+    };
+    const HalfCase cases[] = {
+        // L = 4 x (567/575) / (8/575) = 283.5: three significant digits, 284.
+        {40, 8, 575, "0.8", "284.00", "11300", "11340"},
+        // L = 4 x (5/37) / (32/37) = 0.625: two decimals, 0.63; 25 items.
+        {40, 32, 37, "0.8", "0.63", "15", "25"},
+        // L = 9 x (1/121) / (120/121) = 0.075: 0.08; 3 items.
+        {40, 120, 121, "0.90", "0.08", "37", "3"},
+    };
+    for (const HalfCase& c : cases) {
+        SCOPED_TRACE(c.factor);
+        SetKr20(c.k, c.kr20_numerator, c.kr20_denominator);
+        Calculate(c.desired, [&](TSpearmanForm& f) {
+            EXPECT_EQ(f.txt_multiplier.Text(), c.factor);
+            EXPECT_EQ(f.txt_moreitems.Text(), c.more);
+            EXPECT_EQ(f.txt_totalitems.Text(), c.total);
+        });
+    }
+    EXPECT_TRUE(backend.messages.empty());
 }
 
 TEST_F(Spearman, OpeningShowsTheLastAnalysisAndEmptiesTheResults) {
