@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/report_numbers.h"
+#include "base/nfc_text.h"
 #include "dataset/data_set.h"
 
 namespace qex {
@@ -138,6 +139,29 @@ TEST(Utf8Text, ALetterStaysWithItsMarks) {
     // Padded to a width in characters.
     EXPECT_EQ(utf8::PadRight(kQa + "AB", 5), kQa + "AB  ");
     EXPECT_EQ(utf8::PadLeft(kKaII + kFlag, 3), " " + kKaII + kFlag);
+}
+
+TEST(Utf8Text, LettersThatComposedTextWritesWithMarksAreOneCharacter) {
+    // Precomposed letters that composed text keeps as a letter and its marks:
+    // Devanagari, Bengali, Gurmukhi and Oriya letters with a nukta, Hebrew
+    // presentation forms, Tibetan vowel signs.
+    const char32_t letters[] = {0x0958, 0x095F, 0x09DC, 0x09DF, 0x0A33, 0x0A36, 0x0A59,
+                                0x0A5E, 0x0B5C, 0x0B5D, 0xFB1D, 0xFB2A, 0xFB2C, 0xFB4E};
+    for (const char32_t letter : letters) {
+        std::string typed;
+        utf8::AppendCodePoint(typed, letter);
+        const std::string composed = utf8::Composed(typed);
+        EXPECT_GT(composed.size(), typed.size()) << std::hex << static_cast<unsigned>(letter);
+        EXPECT_EQ(utf8::Length(composed), 1u) << std::hex << static_cast<unsigned>(letter);
+        const std::string line = composed + "AB11234";
+        const auto [label, rest] = utf8::SplitAt(line, 4);
+        EXPECT_EQ(std::string(label), composed + "AB1") << std::hex << static_cast<unsigned>(letter);
+        EXPECT_EQ(std::string(rest), "1234") << std::hex << static_cast<unsigned>(letter);
+    }
+    // A Tibetan letter with U+0F73 (two vowel signs when composed).
+    const std::string ka_ii = utf8::Composed("\xE0\xBD\x80\xE0\xBD\xB3");
+    EXPECT_EQ(ka_ii, kKaII);
+    EXPECT_EQ(utf8::Length(ka_ii), 1u);
 }
 
 TEST(Utf8Text, PadsToAWidthInCharacters) {
