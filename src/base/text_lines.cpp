@@ -69,4 +69,9 @@ std::string OnOneLine(std::string text) {
     return out;
 }
 
+std::string PastedOnOneLine(std::string_view text) {
+    const std::size_t kept = text.find_last_not_of("\r\n");
+    return OnOneLine(std::string(text.substr(0, kept == std::string_view::npos ? 0 : kept + 1)));
+}
+
 }  // namespace qex

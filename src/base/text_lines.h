@@ -37,4 +37,9 @@ std::vector<std::string> SplitLines(std::string_view text, LineBreaks breaks,
 // file, a file name or a report.
 std::string OnOneLine(std::string text);
 
+// Text pasted into a one-line box, as the box takes it: the line breaks at its
+// end are dropped (a cell copied from a spreadsheet, a line copied from a
+// terminal, ends in one the user cannot see), every other one is a space.
+std::string PastedOnOneLine(std::string_view text);
+
 }  // namespace qex

@@ -45,6 +45,8 @@ TTableForm::TTableForm()
              CurrentEdition().has_old_table_window ? nullptr : &Options1) {
     // The older window has a close box; the newer one is left through its buttons.
     close_box = CurrentEdition().has_old_table_window;
+    kept_areas_.resize(kOldTableItems);
+    kept_levels_.resize(kOldTableItems);
     for (int k = 1; k <= kOldTableItems; ++k) {
         const std::string kk = TwoDigits(k);
         item_labels_.push_back(std::make_unique<ui::Edit>(*this, "i" + kk));
@@ -213,30 +215,42 @@ void TTableForm::txt_num_contentChange() {
     }
 }
 
-void TTableForm::ItemEditChange(ui::Edit& edit, int& field, int limit) {
-    if (ds().num_content_areas <= 0) return;
-    if (edit.Text().empty()) {
-        field = 0;
+void TTableForm::ItemEditChange(ui::Edit& edit, int& field, int limit, std::string& kept) {
+    const auto within = [limit](const std::string& text) {
+        const auto v = TryStrToInt(text);
+        return v && *v >= 1 && *v <= limit;
+    };
+    if (ds().num_content_areas <= 0) {
+        kept = edit.Text();
         return;
     }
-    const auto v = TryStrToInt(edit.Text());
-    if (v) field = *v;
-    if (!v || *v < 1 || *v > limit) {
-        ui::ShowMessage("Content Area must be between 1 and " + std::to_string(limit));
-        edit.SetText("");
+    if (edit.Text().empty()) {
+        field = 0;
+        kept.clear();
+        return;
     }
+    if (within(edit.Text())) {
+        field = *TryStrToInt(edit.Text());
+        kept = edit.Text();
+        return;
+    }
+    ui::ShowMessage("Content Area must be between 1 and " + std::to_string(limit));
+    // The refused entry goes and the item keeps the value it had: a pasted
+    // or mistyped key never costs it. A value the limit no longer allows
+    // goes too.
+    edit.SetText(within(kept) ? kept : "");
 }
 
 void TTableForm::ItemAreaChange(int item) {
     DataSet& d = ds();
     ItemEditChange(ItemAreaEdit(item), d.item_classification[item].content_area,
-                   d.num_content_areas);
+                   d.num_content_areas, kept_areas_.at(static_cast<std::size_t>(item - 1)));
 }
 
 void TTableForm::ItemLevelChange(int item) {
     DataSet& d = ds();
     ItemEditChange(ItemLevelEdit(item), d.item_classification[item].cognitive_level,
-                   d.num_cognitive_levels);
+                   d.num_cognitive_levels, kept_levels_.at(static_cast<std::size_t>(item - 1)));
 }
 
 void TTableForm::Save1Click() {

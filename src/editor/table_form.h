@@ -184,8 +184,11 @@ public:
 private:
     void LayOut();
     void LayOutOldWindow();
-    void ItemEditChange(ui::Edit& edit, int& field, int limit);
+    void ItemEditChange(ui::Edit& edit, int& field, int limit, std::string& kept);
     std::vector<std::unique_ptr<ui::Edit>> item_labels_, item_areas_, item_levels_;
+    // What each item's area and level edit last held that was not refused:
+    // a refused entry gives way to it, so the item keeps its value.
+    std::vector<std::string> kept_areas_, kept_levels_;
     void WireHandlers();
     void ContentAreasChosen(int n);
     void CognitiveLevelsChosen(int n);

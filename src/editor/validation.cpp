@@ -77,6 +77,16 @@ private:
         return false;
     }
 
+    // A fault in one item of a code (the key, the option counts): the caret
+    // stands at that item's character with nothing selected, so that the next
+    // key mends that item and never replaces the whole code.
+    bool FailAtItem(const std::string& message, ui::Edit& code, int item) {
+        ui::ShowMessage(message);
+        f_.SetFocusAt(code, static_cast<std::size_t>(item - 1));
+        error_ = true;
+        return false;
+    }
+
     void CopyTexts() {
         d_.title = CutText(f_.txt_title.Text(), kTitleLength);
         d_.comments = CutText(f_.txt_comments.Text(), kTitleLength);
@@ -148,18 +158,18 @@ private:
         const int max = d_.max_options;
         for (int i = 1; i <= d_.num_items; ++i) {
             const auto key = DigitAt(d_.answer_key, i);
-            if (!key) return Fail(KeyMessage(i, max), &f_.txt_answer_key);
+            if (!key) return FailAtItem(KeyMessage(i, max), f_.txt_answer_key, i);
             d_.item_key[i] = static_cast<std::int8_t>(*key);
         }
         for (int i = 1; i <= d_.num_items; ++i) {
             const int key = d_.item_key[i];
             if ((key > max || key < 1) && key != 9) {
                 if (CurrentEdition().old_validation_texts && key > max) {
-                    return Fail("All Answer values should be single digit integers < " +
-                                    std::to_string(max),
-                                &f_.txt_answer_key);
+                    return FailAtItem("All Answer values should be single digit integers < " +
+                                          std::to_string(max),
+                                      f_.txt_answer_key, i);
                 }
-                return Fail(KeyMessage(i, max), &f_.txt_answer_key);
+                return FailAtItem(KeyMessage(i, max), f_.txt_answer_key, i);
             }
         }
         // An item coded blank is included like "Y", so it is scored against its
@@ -184,7 +194,7 @@ private:
         const int max = d_.max_options;
         for (int i = 1; i <= d_.num_items; ++i) {
             const auto count = DigitAt(d_.options, i);
-            if (!count) return Fail(OptionsMessage(i, max), &f_.txt_options);
+            if (!count) return FailAtItem(OptionsMessage(i, max), f_.txt_options, i);
             d_.item_num_options[i] = static_cast<std::int8_t>(*count);
         }
         int largest = 0;
@@ -192,11 +202,12 @@ private:
             const int count = d_.item_num_options[i];
             if (count > max || count < 1) {
                 if (CurrentEdition().old_validation_texts && count > max) {
-                    return Fail("All Number of Options values should be single digit integers <= " +
-                                    std::to_string(max),
-                                &f_.txt_options);
+                    return FailAtItem(
+                        "All Number of Options values should be single digit integers <= " +
+                            std::to_string(max),
+                        f_.txt_options, i);
                 }
-                return Fail(OptionsMessage(i, max), &f_.txt_options);
+                return FailAtItem(OptionsMessage(i, max), f_.txt_options, i);
             }
             largest = std::max(largest, count);
         }
@@ -253,11 +264,11 @@ private:
         if (!d_.right_wrong_data) return true;
         for (int i = 1; i <= d_.num_items; ++i) {
             if (d_.item_num_options[i] > 2) {
-                return Fail(
+                return FailAtItem(
                     "For Right-Wrong data, the number of options must be less than or equal to 2 "
                     "(see Item #" +
                         std::to_string(i) + ", and maybe others)",
-                    &f_.txt_options);
+                    f_.txt_options, i);
             }
         }
         return true;

@@ -1,5 +1,8 @@
 #include "platform/form.h"
 
+#include <algorithm>
+
+#include "base/utf8_text.h"
 #include "platform/application.h"
 #include "platform/tab_order.h"
 
@@ -62,9 +65,20 @@ void Form::Close() {
 }
 
 void Form::SetFocus(Control& c) {
+    MoveFocus(c, std::nullopt);
+}
+
+void Form::SetFocusAt(Edit& e, std::size_t caret) {
+    MoveFocus(e, std::min(caret, utf8::Length(e.Text())));
+}
+
+void Form::MoveFocus(Control& c, std::optional<std::size_t> caret) {
     if (!c.Usable()) return;
     focus_requested_ = true;
     returns_to_user_ = false;
+    focus_caret_ = caret;
+    focus_placed_ = true;
+    ++focus_moves_;
     // Told even when the control has the focus already: a front end may
     // not have reported every move of the user's.
     focused_ = &c;
@@ -73,6 +87,8 @@ void Form::SetFocus(Control& c) {
 
 void Form::NoteFocus(Control& c) {
     focus_requested_ = false;
+    focus_caret_.reset();
+    focus_placed_ = false;
     focused_ = &c;
 }
 
@@ -87,7 +103,11 @@ void Form::BeginShowing(bool modal, bool again) {
     const bool usable = focused_ != nullptr && focused_->Usable();
     const bool requested = focus_requested_ && usable;
     returns_to_user_ = again && usable && !requested;
-    if (!requested && !returns_to_user_) focused_ = StartControl(*this);
+    if (!requested && !returns_to_user_) {
+        focused_ = StartControl(*this);
+        focus_caret_.reset();
+        focus_placed_ = true;
+    }
     focus_requested_ = false;
     if (again) return;
     // Opened anew: every grid starts on its first editable cell, but for one

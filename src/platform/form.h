@@ -65,8 +65,25 @@ public:
 
     Control* FocusedControl() const { return focused_; }
     // Moves the keyboard focus. A disabled or hidden control cannot take it; the
-    // request is then dropped, which leaves the focus where it was.
+    // request is then dropped, which leaves the focus where it was. A box
+    // given the keyboard so has its whole text selected: a key replaces it.
     void SetFocus(Control& c);
+    // Gives a box the keyboard with the caret before its character `caret`
+    // (counted from 0; past the end, at the end) and nothing selected: where a
+    // message names one item of a code, whose other items a key must not
+    // replace.
+    void SetFocusAt(Edit& e, std::size_t caret);
+    // Where the program last moved the focus, until the keyboard moves again:
+    // the caret that SetFocusAt put in the box; unset, the box's text is
+    // selected (SetFocus, or a window opened anew on that box) or is as the
+    // user left it (FocusPlaced false).
+    std::optional<std::size_t> FocusCaret() const { return focus_caret_; }
+    // The program or a new showing put the keyboard where it is, and the user
+    // has not moved it since.
+    bool FocusPlaced() const { return focus_placed_; }
+    // Counts the program's moves of the focus, so that a front end applies
+    // each one once, also to a control that has the keyboard already.
+    unsigned long FocusMoves() const { return focus_moves_; }
     // A front end tells where the keyboard went by itself (the user moved it,
     // or a showing started there): no request of the program's.
     void NoteFocus(Control& c);
@@ -108,11 +125,15 @@ public:
     void EndShowing();
 
 private:
+    void MoveFocus(Control& c, std::optional<std::size_t> caret);
     std::string class_name_;
     std::string caption_;
     std::vector<Control*> controls_;
     Control* focused_ = nullptr;
     bool focus_requested_ = false;
+    std::optional<std::size_t> focus_caret_;
+    bool focus_placed_ = false;
+    unsigned long focus_moves_ = 0;
     bool returns_to_user_ = false;
     unsigned long shown_by_ = 0;
     bool shown_ = false;

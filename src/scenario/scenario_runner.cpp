@@ -266,15 +266,16 @@ private:
             // Over the whole text of an edit, or into a grid cell.
             std::string name, tail;
             Split(rest, name, tail);
+            // A one-line box takes pasted text without the line breaks at its end.
             if (FindControl(index, name).GetKind() == Kind::StringGrid) {
                 std::string a, b, text;
                 Split(tail, a, tail);
                 Split(tail, b, text);
                 app.SetClipboard(ClipboardText(Unquote(text)));
-                TypeIntoCell(index, name, a, b, app.Clipboard());
+                TypeIntoCell(index, name, a, b, PastedOnOneLine(app.Clipboard()));
             } else {
                 app.SetClipboard(ClipboardText(Unquote(tail)));
-                TypeInto(index, name, app.Clipboard());
+                TypeInto(index, name, PastedOnOneLine(app.Clipboard()));
             }
         } else if (cmd == "lines") {
             auto& m = As<ui::Memo>(index, FindControl(index, rest), Kind::Memo);
@@ -521,6 +522,22 @@ private:
             Control* f = c.Owner().FocusedControl();
             Expect(index, f == &c, "focus on " + args,
                    f == nullptr ? std::string("no focus") : "focus on " + f->Name());
+        } else if (what == "caret" || what == "selected") {
+            // Where the keyboard stands inside a box the program gave it to.
+            std::string name, caret;
+            Split(args, name, caret);
+            auto& e = As<ui::Edit>(index, FindControl(index, name), Kind::Edit);
+            const ui::Form& f = e.Owner();
+            const auto at = f.FocusCaret();
+            std::string found = "no focus";
+            if (f.FocusedControl() == &e) {
+                found = at ? "caret at " + std::to_string(*at)
+                           : (f.FocusPlaced() ? "text selected" : "as the user left it");
+            } else if (f.FocusedControl() != nullptr) {
+                found = "focus on " + f.FocusedControl()->Name();
+            }
+            const std::string expected = what == "selected" ? "text selected" : "caret at " + caret;
+            Expect(index, found == expected, expected + " in " + name, found);
         } else if (what == "shown" || what == "not-shown") {
             Form& f = FindForm(index, args);
             Expect(index, f.Shown() == (what == "shown"), what, f.Shown() ? "shown" : "not-shown");

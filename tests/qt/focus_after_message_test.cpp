@@ -275,146 +275,128 @@ TEST(FocusAfterMessage, ADataLineErrorGivesTheKeysBackWhereTheUserLeftThem) {
     }
 }
 
-// Alternative Answers after Sample #1 (items 1 and 16 coded A, item 16 with
-// two options): item 16's second answer 5, Enter, Enter for OK; the message
-// names item #16; Enter; 2 lands in item 16's cell, not in item 1's.
+// Alternative Answers after Sample #1: the user goes to an item's second
+// answer, types 5 (more than its two options), Enter, and Enter for OK; the
+// message names the item; Enter; the dialog comes back with that cell current,
+// the only one marked, and in sight, so that the answer typed next lands there
+// and item 1's stays.
 TEST(FocusAfterMessage, TheAnswerGridComesBackOnTheCellItsMessageNamed) {
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    const struct {
+        const char* what;
+        // Every item coded A: 49 rows, more than the grid shows.
+        bool all_coded_a;
+        std::vector<Key> to_cell;
+        // The user goes back to the top before OK, out of the named cell's sight.
+        bool back_to_top;
+        int row;
+        const char* item;
+        const char* answer;
+    } cases[] = {
+        {"items 1 and 16 coded A, item 16's row",
+         false,
+         {{Qt::Key_Down, Qt::NoModifier}},
+         false,
+         1,
+         "16",
+         "2"},
+        {"every item coded A, item 48's row",
+         true,
+         {{Qt::Key_End, Qt::ControlModifier},
+          {Qt::Key_Up, Qt::NoModifier},
+          {Qt::Key_Home, Qt::NoModifier}},
+         true,
+         47,
+         "48",
+         "1"},
+    };
     for (const auto& [id, edition] : kEditions) {
-        SCOPED_TRACE(edition);
-        Program program(id);
-        ui::Form* answers = ui::App().FindForm("TAnswerForm");
-        if (answers == nullptr) continue;  // a program without alternative answers
-        program.Click(program.main, "SampleDataSet11");
-        ui::Form& editor = program.Find("TEditForm");
-        auto& grid = static_cast<ui::StringGrid&>(*answers->Find("StringGrid1"));
-        std::string item_1_answer = "?";
-        Showings editor_showings(editor);
-        Showings showings(*answers);
-        QObject scope;
-        std::string message, focused;
-        int current_col = -1, current_row = -1, selected_cells = -1;
-        When(scope, Up(editor_showings, 1), [&] {
-            When(scope, Up(showings, 1), [&] {
-                FormView& v = ViewOf(*answers);
-                Activate(v);
-                EXPECT_EQ(grid.Cell(0, 1), "16");
-                item_1_answer = grid.Cell(3, 0);
-                Press(&v, Qt::Key_Down);
-                Type(&v, "5");
-                Enter(&v);  // keeps the 5
-                When(
-                    scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
-                When(scope, Up(showings, 2), [&] {
-                    FormView& again = ViewOf(*answers);
-                    Activate(again);
-                    focused = Focused(again);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(edition) + ", " + c.what);
+            Program program(id);
+            ui::Form* answers = ui::App().FindForm("TAnswerForm");
+            if (answers == nullptr) break;  // a program without alternative answers
+            program.Click(program.main, "SampleDataSet11");
+            ui::Form& editor = program.Find("TEditForm");
+            auto& grid = static_cast<ui::StringGrid&>(*answers->Find("StringGrid1"));
+            std::string item_1_answer = "?", item = "?";
+            Showings editor_showings(editor);
+            Showings showings(*answers);
+            QObject scope;
+            std::string message, focused;
+            bool hidden_before = false, shown_after = false;
+            int current_col = -1, current_row = -1, selected_cells = -1;
+            When(scope, Up(editor_showings, 1), [&] {
+                if (c.all_coded_a) {
+                    static_cast<ui::Edit*>(editor.Find("txt_include"))
+                        ->SetText(std::string(49, 'A'));
+                }
+                When(scope, Up(showings, 1), [&] {
+                    FormView& v = ViewOf(*answers);
+                    Activate(v);
                     auto* t = qobject_cast<QTableWidget*>(WidgetOf(*answers, "StringGrid1"));
-                    current_col = t->currentColumn();
-                    current_row = t->currentRow();
-                    // The current cell, and no other cell of the window's grids.
-                    selected_cells = 0;
-                    for (auto* shown : again.findChildren<QTableWidget*>()) {
-                        selected_cells += static_cast<int>(shown->selectedItems().size());
-                    }
-                    Type(&again, "2");
-                    Enter(&again);
-                    ds().alt_dialog_pending = false;
-                    answers->Close();
+                    item = grid.Cell(0, c.row);
+                    item_1_answer = grid.Cell(3, 0);
+                    for (const Key& k : c.to_cell) Press(&v, k.key, k.mods);
+                    Type(&v, "5");
+                    Enter(&v);  // keeps the 5
+                    if (c.back_to_top) Press(&v, Qt::Key_Home, Qt::ControlModifier);
+                    const QModelIndex named = t->model()->index(c.row, 3);
+                    hidden_before = !t->viewport()->rect().intersects(t->visualRect(named));
+                    When(
+                        scope, [] { return Message() != nullptr; },
+                        [&] { AnswerWithEnter(message); });
+                    When(scope, Up(showings, 2), [&, t] {
+                        FormView& again = ViewOf(*answers);
+                        Activate(again);
+                        focused = Focused(again);
+                        current_col = t->currentColumn();
+                        current_row = t->currentRow();
+                        shown_after =
+                            t->viewport()->rect().contains(t->visualRect(t->currentIndex()));
+                        // The current cell, and no other cell of the window's grids.
+                        selected_cells = 0;
+                        for (auto* shown : again.findChildren<QTableWidget*>()) {
+                            selected_cells += static_cast<int>(shown->selectedItems().size());
+                        }
+                        Type(&again, c.answer);
+                        Enter(&again);
+                        ds().alt_dialog_pending = false;
+                        answers->Close();
+                    });
+                    Enter(&v);  // OK
                 });
-                Enter(&v);  // OK
+                RunCommand(*editor.Find("SetAlternativeCorrectAnswers1"));
+                ds().editor_pending = false;
+                editor.Close();
             });
-            RunCommand(*editor.Find("SetAlternativeCorrectAnswers1"));
-            ds().editor_pending = false;
-            editor.Close();
-        });
-        GiveUpLater(scope, [&] {
-            ds().alt_dialog_pending = false;
-            ds().editor_pending = false;
-            answers->Close();
-            editor.Close();
-        });
-        RunCommand(*program.main.Find("btn_gotodata"));
-        EXPECT_EQ(message,
-                  "One of your alternative correct answers is not a value between 1 and the "
-                  "number of options for that item -- check item #16");
-        EXPECT_EQ(showings.count, 2);
-        EXPECT_EQ(focused, "StringGrid1");
-        EXPECT_EQ(current_col, 3);
-        EXPECT_EQ(current_row, 1);
-        EXPECT_EQ(selected_cells, 1);
-        EXPECT_EQ(grid.Cell(3, 1), "2");
-        EXPECT_EQ(grid.Cell(3, 0), item_1_answer);
-    }
-}
-
-// Every item of Sample #1 coded A: 49 rows, more than the grid shows. Item
-// 48 (two options) gets the answer 5, the user goes back to the top and
-// presses Enter; the message names item #48, and the dialog comes back with
-// that cell current and in sight, so that 1 lands there.
-TEST(FocusAfterMessage, TheAnswerGridShowsTheCellItsMessageNamed) {
-    for (const auto& [id, edition] : kEditions) {
-        SCOPED_TRACE(edition);
-        Program program(id);
-        ui::Form* answers = ui::App().FindForm("TAnswerForm");
-        if (answers == nullptr) continue;
-        program.Click(program.main, "SampleDataSet11");
-        ui::Form& editor = program.Find("TEditForm");
-        auto& grid = static_cast<ui::StringGrid&>(*answers->Find("StringGrid1"));
-        Showings editor_showings(editor);
-        Showings showings(*answers);
-        QObject scope;
-        std::string message;
-        bool hidden_before = false, shown_after = false;
-        int current_row = -1;
-        When(scope, Up(editor_showings, 1), [&] {
-            static_cast<ui::Edit*>(editor.Find("txt_include"))->SetText(std::string(49, 'A'));
-            When(scope, Up(showings, 1), [&] {
-                FormView& v = ViewOf(*answers);
-                Activate(v);
-                auto* t = qobject_cast<QTableWidget*>(WidgetOf(*answers, "StringGrid1"));
-                auto in_sight = [t] {
-                    return t->viewport()->rect().contains(t->visualRect(t->currentIndex()));
-                };
-                Press(&v, Qt::Key_End, Qt::ControlModifier);
-                Press(&v, Qt::Key_Up);
-                Press(&v, Qt::Key_Home);
-                Type(&v, "5");
-                Enter(&v);  // keeps the 5
-                Press(&v, Qt::Key_Home, Qt::ControlModifier);
-                const QModelIndex named = t->model()->index(47, 3);
-                hidden_before = !t->viewport()->rect().intersects(t->visualRect(named));
-                When(
-                    scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
-                When(scope, Up(showings, 2), [&, t, in_sight] {
-                    FormView& again = ViewOf(*answers);
-                    Activate(again);
-                    current_row = t->currentRow();
-                    shown_after = in_sight();
-                    Type(&again, "1");
-                    Enter(&again);
-                    ds().alt_dialog_pending = false;
-                    answers->Close();
-                });
-                Enter(&v);  // OK
+            GiveUpLater(scope, [&] {
+                ds().alt_dialog_pending = false;
+                ds().editor_pending = false;
+                answers->Close();
+                editor.Close();
             });
-            RunCommand(*editor.Find("SetAlternativeCorrectAnswers1"));
-            ds().editor_pending = false;
-            editor.Close();
-        });
-        GiveUpLater(scope, [&] {
-            ds().alt_dialog_pending = false;
-            ds().editor_pending = false;
-            answers->Close();
-            editor.Close();
-        });
-        RunCommand(*program.main.Find("btn_gotodata"));
-        EXPECT_EQ(message,
-                  "One of your alternative correct answers is not a value between 1 and the "
-                  "number of options for that item -- check item #48");
-        EXPECT_TRUE(hidden_before);
-        EXPECT_EQ(current_row, 47);
-        EXPECT_TRUE(shown_after);
-        EXPECT_EQ(grid.Cell(3, 47), "1");
+            RunCommand(*program.main.Find("btn_gotodata"));
+            EXPECT_EQ(item, c.item);
+            EXPECT_EQ(message,
+                      "One of your alternative correct answers is not a value between 1 and the "
+                      "number of options for that item -- check item #" +
+                          std::string(c.item));
+            EXPECT_EQ(showings.count, 2);
+            EXPECT_EQ(focused, "StringGrid1");
+            EXPECT_EQ(current_col, 3);
+            EXPECT_EQ(current_row, c.row);
+            EXPECT_EQ(selected_cells, 1);
+            if (c.back_to_top) {
+                EXPECT_TRUE(hidden_before);
+            }
+            EXPECT_TRUE(shown_after);
+            EXPECT_EQ(grid.Cell(3, c.row), c.answer);
+            EXPECT_EQ(grid.Cell(3, 0), item_1_answer);
+        }
     }
 }
 
@@ -487,6 +469,136 @@ TEST(FocusAfterMessage, TheTableComesBackOnTheCellItsMessageNamed) {
         EXPECT_EQ(first.Cell(4, 1), "2");
         EXPECT_EQ(EditText(table, "txt_content1"), "Foundations");
         EXPECT_FALSE(table.Shown());
+    }
+}
+
+// Sample #1 (49 items) with one item of its answer key or option counts
+// spoiled, Close & Analyze; the message names that item; Enter; 3 typed. The
+// caret stood at that item's character with nothing selected, so the 3 goes
+// in there and no other item of the code is lost.
+TEST(FocusAfterMessage, AMessageNamingAnItemOfACodeLeavesTheCaretAtThatItem) {
+    const struct {
+        const char* box;
+        int item;
+        char spoiled;
+        const char* message;
+    } cases[] = {
+        {"txt_answer_key", 5, 'x', "Check Item #5. All ANSWER KEY values should be single digit"},
+        {"txt_options", 30, '0', "Check Item #30. All # OPTIONS values should be single digit"},
+    };
+    for (const auto& [id, edition] : kEditions) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(edition) + " " + c.box);
+            Program program(id);
+            program.Click(program.main, "SampleDataSet11");
+            ui::Form& editor = program.Find("TEditForm");
+            auto& box = *static_cast<ui::Edit*>(editor.Find(c.box));
+            Showings showings(editor);
+            QObject scope;
+            std::string message, focused, spoiled, typed;
+            bool selected = true;
+            int caret = -1;
+            When(scope, Up(showings, 1), [&] {
+                FormView& v = ViewOf(editor);
+                Activate(v);
+                spoiled = box.Text();
+                ASSERT_GE(spoiled.size(), 49u);
+                spoiled[static_cast<std::size_t>(c.item - 1)] = c.spoiled;
+                box.SetText(spoiled);
+                When(
+                    scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
+                When(scope, Up(showings, 2), [&] {
+                    FormView& again = ViewOf(editor);
+                    Activate(again);
+                    focused = Focused(again);
+                    selected = AnyBoxSelected(editor);
+                    caret = qobject_cast<QLineEdit*>(WidgetOf(editor, c.box))->cursorPosition();
+                    Type(&again, "3");
+                    typed = box.Text();
+                    ds().editor_pending = false;
+                    editor.Close();
+                });
+                Click(WidgetOf(editor, "btn_done"));
+            });
+            GiveUpLater(scope, [&] {
+                ds().editor_pending = false;
+                editor.Close();
+            });
+            RunCommand(*program.main.Find("btn_gotodata"));
+            EXPECT_EQ(message.substr(0, std::string(c.message).size()), c.message) << message;
+            EXPECT_EQ(showings.count, 2);
+            EXPECT_EQ(focused, c.box);
+            EXPECT_FALSE(selected);
+            EXPECT_EQ(caret, c.item - 1);
+            std::string want = spoiled;
+            want.insert(static_cast<std::size_t>(c.item - 1), "3");
+            EXPECT_EQ(typed, want);
+        }
+    }
+}
+
+// A message that names a number box selects the number, so that the number
+// typed next replaces it, also in a window that stays open with the box
+// holding the keyboard: 1.5 for the desired reliability, Calculate, the range
+// message, Enter, 0.9; and 200 typed into the label length, whose live check
+// names it, Enter, 5.
+TEST(FocusAfterMessage, AMessageNamingANumberBoxSelectsTheNumber) {
+    for (const auto& [id, edition] : kEditions) {
+        SCOPED_TRACE(edition);
+        Program program(id);
+        program.main.Show();
+        program.Click(program.main, "SampleDataSet11");
+        ui::Form& spearman = program.Find("TSpearmanForm");
+        auto& sbrel = *static_cast<ui::Edit*>(spearman.Find("txt_sbrel"));
+        Showings showings(spearman);
+        QObject scope;
+        std::string message, desired;
+        When(scope, Up(showings, 1), [&] {
+            FormView& v = ViewOf(spearman);
+            WaitUntilActive(v);
+            When(
+                scope, [] { return Message() != nullptr; }, [&] { AnswerWithEnter(message); });
+            Type(&v, "1.5");
+            Enter(&v);  // Calculate
+            Type(&v, "0.9");
+            desired = sbrel.Text();
+            spearman.Close();
+        });
+        GiveUpLater(scope, [&] { spearman.Close(); });
+        RunCommand(*program.main.Find("SpearmanBrownProphecy1"));
+        EXPECT_EQ(message,
+                  "Reliability must a numeric value between 0.0 and 0.99 -- note that if desired "
+                  "reliability is 1.0, the formula results in an undefined value.");
+        EXPECT_EQ(desired, "0.9");
+
+        ui::Form& editor = program.Find("TEditForm");
+        auto& length = *static_cast<ui::Edit*>(editor.Find("txt_label_length"));
+        Showings editor_showings(editor);
+        std::string length_message, typed;
+        When(scope, Up(editor_showings, 1), [&] {
+            FormView& v = ViewOf(editor);
+            Activate(v);
+            auto* box = qobject_cast<QLineEdit*>(WidgetOf(editor, "txt_label_length"));
+            Click(box);
+            box->selectAll();
+            When(
+                scope, [] { return Message() != nullptr; },
+                [&] { AnswerWithEnter(length_message); });
+            Type(&v, "200");
+            Type(&v, "5");
+            typed = length.Text();
+            ds().editor_pending = false;
+            editor.Close();
+        });
+        GiveUpLater(scope, [&] {
+            ds().editor_pending = false;
+            editor.Close();
+        });
+        RunCommand(*program.main.Find("btn_gotodata"));
+        EXPECT_EQ(length_message,
+                  "Length of Examinee ID Label plus data must be less than 105 (even smaller if "
+                  "you want any data)");
+        EXPECT_EQ(typed, "5");
     }
 }
 

@@ -1,8 +1,10 @@
-// Two lines on the clipboard pasted into a one-line box: the box shows them
-// with a space between, and that space is what it holds, in the widget and in
-// the window's model, so that no line break reaches a file, a file name or a
-// report. Pasted through the real clipboard, by the keys, the context menu
-// and a drop, into every box of every program and into grid cells.
+// Text pasted into a one-line box loses the line breaks at its end (a cell
+// copied from a spreadsheet, a line copied from a terminal, ends in one the
+// user cannot see) and each one inside becomes a space: that is what the box
+// shows and holds, in the widget and in the window's model, so that no line
+// break and no invisible blank reaches a number, a file, a file name or a
+// report. Pasted by the keys, the context menu, the middle button and a drop,
+// into every box of every program and into grid cells.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,9 +15,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <algorithm>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -36,7 +40,6 @@ void PasteKeys(QWidget* w) {
     KeyTo(w, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Every kind of line break, each one space.
 struct Clip {
     const char* what;
     QString clipboard;
@@ -46,14 +49,18 @@ const std::vector<Clip> kClips = {
     {"LF", "AB\nCD", "AB CD"},
     {"CR LF", "AB\r\nCD", "AB CD"},
     {"CR", "AB\rCD", "AB CD"},
-    {"two breaks and a last one", "A\r\n\nB\r", "A  B "},
+    {"a spreadsheet's cell", "23\r\n", "23"},
+    {"a terminal's line", "23\n", "23"},
+    {"a line ended by a CR", "23\r", "23"},
+    {"two breaks inside, two at the end", "A\r\n\nB\r\n\n", "A  B"},
+    {"a blank before the last break", "S1\r\nS2 \r\n", "S1 S2 "},
 };
 
 void MakeUsable(ui::Control& c) {
     for (ui::Control* p = &c; p != nullptr; p = p->Parent()) p->SetEnabled(true);
 }
 
-TEST(PastedLineBreaks, EveryOneLineBoxOfEveryProgramHoldsThemAsSpaces) {
+TEST(PastedLineBreaks, EveryOneLineBoxOfEveryProgramTakesThemAsItShould) {
     for (const EditionId id : {EditionId::QEX, EditionId::QEX425, EditionId::QEX330}) {
         Program program(id);
         for (ui::Form* f : ui::App().Forms()) {
@@ -94,7 +101,7 @@ TEST(PastedLineBreaks, APasteAfterTypingIsAStepOfItsOwn) {
     ui::Form& editor = program.Find("TEditForm");
     auto* le = qobject_cast<QLineEdit*>(WidgetFor(editor, "txt_title"));
     ASSERT_NE(le, nullptr);
-    for (const QString& clip : {QString("CD"), QString("C\nD")}) {
+    for (const QString& clip : {QString("CD"), QString("C\nD"), QString("CD\r\n")}) {
         SCOPED_TRACE(FromQ(clip));
         le->clear();
         for (const char ch : {'a', 'b'})
@@ -106,51 +113,110 @@ TEST(PastedLineBreaks, APasteAfterTypingIsAStepOfItsOwn) {
     }
 }
 
-TEST(PastedLineBreaks, TheContextMenusPasteAndADropHoldThemAsSpaces) {
+// Every way of pasting into a box gives it the same text.
+enum class Way { kCtrlV, kShiftInsert, kContextMenu, kMiddleButton, kDrop };
+
+// Pastes `text` into the empty box `le` by `way`; false where the platform
+// has no such way (a selection for the middle button).
+bool PasteBy(Way way, QLineEdit* le, const QString& text) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QPoint at(4, le->height() / 2);
+    switch (way) {
+        case Way::kCtrlV:
+            clipboard.setText(text);
+            PasteKeys(le);
+            return true;
+        case Way::kShiftInsert:
+            clipboard.setText(text);
+            KeyTo(le, Qt::Key_Insert, Qt::ShiftModifier);
+            return true;
+        case Way::kContextMenu: {
+            clipboard.setText(text);
+            QContextMenuEvent menu_event(QContextMenuEvent::Mouse, at, le->mapToGlobal(at));
+            QApplication::sendEvent(le, &menu_event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            EXPECT_NE(menu, nullptr);
+            if (menu == nullptr) return true;
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->text().startsWith("&Paste")) paste = a;
+            }
+            EXPECT_NE(paste, nullptr);
+            if (paste != nullptr) paste->trigger();
+            menu->close();
+            return true;
+        }
+        case Way::kMiddleButton: {
+            if (!clipboard.supportsSelection()) return false;
+            clipboard.setText(text, QClipboard::Selection);
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent click(
+                    type, at, le->mapToGlobal(at), Qt::MiddleButton,
+                    type == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton,
+                    Qt::NoModifier);
+                QApplication::sendEvent(le, &click);
+            }
+            return true;
+        }
+        case Way::kDrop: {
+            // Text dragged from another program comes in without the clipboard:
+            // it enters the box, and is dropped there.
+            QMimeData dragged;
+            dragged.setText(text);
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(le, &enter);
+            EXPECT_TRUE(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(le, &drop);
+            EXPECT_TRUE(drop.isAccepted());
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(PastedLineBreaks, EveryWayOfPastingGivesTheBoxTheSameText) {
+    const struct {
+        const char* what;
+        Way way;
+        bool undone_in_one_step;
+    } ways[] = {
+        {"Ctrl+V", Way::kCtrlV, true},
+        {"Shift+Insert", Way::kShiftInsert, true},
+        {"the context menu's Paste", Way::kContextMenu, true},
+        {"the middle button", Way::kMiddleButton, false},
+        {"a drop", Way::kDrop, false},
+    };
     Program program(EditionId::QEX);
     ui::Form& editor = program.Find("TEditForm");
     auto& title = *static_cast<ui::Edit*>(editor.Find("txt_title"));
     auto* le = qobject_cast<QLineEdit*>(WidgetFor(editor, "txt_title"));
     ASSERT_NE(le, nullptr);
-
-    QGuiApplication::clipboard()->setText("AB\r\nCD");
-    QContextMenuEvent menu_event(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                 le->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(le, &menu_event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* a : menu->actions()) {
-        if (a->text().startsWith("&Paste")) paste = a;
+    for (const auto& w : ways) {
+        for (const Clip& clip : kClips) {
+            SCOPED_TRACE(std::string(w.what) + ", " + clip.what);
+            title.SetText("");
+            if (!PasteBy(w.way, le, clip.clipboard)) {
+                std::cout << w.what << ": this platform has no selection to paste\n";
+                break;
+            }
+            EXPECT_EQ(le->text(), clip.pasted);
+            EXPECT_EQ(ToQ(title.Text()), clip.pasted);
+            if (w.undone_in_one_step) {
+                KeyTo(le, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(title.Text(), "");
+            }
+        }
     }
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
-    menu->close();
-    EXPECT_EQ(le->text(), "AB CD");
-    EXPECT_EQ(title.Text(), "AB CD");
-    KeyTo(le, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(title.Text(), "");
-
-    // Dropped text (and the selection the middle button pastes) comes in
-    // without the clipboard.
-    title.SetText("");
-    QMimeData dragged;
-    dragged.setText("r1\nr2");
-    QDropEvent drop(QPointF(4, 4), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
-    // Handed to the box itself: Qt sends a drop only during a drag of its own.
-    static_cast<QObject*>(le)->event(&drop);
-    EXPECT_EQ(le->text(), "r1 r2");
-    EXPECT_EQ(title.Text(), "r1 r2");
 }
 
-// The grids of both grid dialogs: a cell opened for editing takes a paste
-// of two lines as one.
-TEST(PastedLineBreaks, AGridCellHoldsThemAsSpaces) {
+// The grids of both grid dialogs: a cell opened for editing takes a paste as
+// a box does.
+TEST(PastedLineBreaks, AGridCellTakesThemAsABoxDoes) {
     Program program(EditionId::QEX);
     for (const auto& [form, name] :
          {std::pair<const char*, const char*>{"TAnswerForm", "StringGrid1"},
           {"TTableForm", "StringGrid1"}}) {
-        SCOPED_TRACE(std::string(form) + "." + name);
         ui::Form& f = program.Find(form);
         auto* grid = static_cast<ui::StringGrid*>(f.Find(name));
         ASSERT_NE(grid, nullptr);
@@ -162,19 +228,22 @@ TEST(PastedLineBreaks, AGridCellHoldsThemAsSpaces) {
         ASSERT_NE(t, nullptr);
         const int col = grid->fixed_cols;
         const int row = grid->fixed_rows;
-        grid->SetCell(col, row, "");
-        ViewOf(f).Flush();
-        t->setCurrentCell(row, col);
-        KeyTo(t, Qt::Key_F2);
-        auto* cell = qobject_cast<QLineEdit*>(ViewOf(f).focusWidget());
-        ASSERT_NE(cell, nullptr);
-        QGuiApplication::clipboard()->setText("1\r\n2\n");
-        PasteKeys(cell);
-        EXPECT_EQ(cell->text(), "1 2 ");
-        KeyTo(cell, Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_EQ(grid->Cell(col, row), "1 2 ");
-        EXPECT_EQ(t->item(row, col)->text(), "1 2 ");
+        for (const Clip& clip : kClips) {
+            SCOPED_TRACE(std::string(form) + "." + name + ", " + clip.what);
+            grid->SetCell(col, row, "");
+            ViewOf(f).Flush();
+            t->setCurrentCell(row, col);
+            KeyTo(t, Qt::Key_F2);
+            auto* cell = qobject_cast<QLineEdit*>(ViewOf(f).focusWidget());
+            ASSERT_NE(cell, nullptr);
+            QGuiApplication::clipboard()->setText(clip.clipboard);
+            PasteKeys(cell);
+            EXPECT_EQ(cell->text(), clip.pasted);
+            KeyTo(cell, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(ToQ(grid->Cell(col, row)), clip.pasted);
+            EXPECT_EQ(t->item(row, col)->text(), clip.pasted);
+        }
     }
 }
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the Qt tests that need a window manager (UnderWindowManager.*) on a
 # virtual X server of their own with openbox, both ended when the tests end.
-# Skipped (exit 77) on a machine without Xvfb, openbox, xprop or xdotool.
+# Skipped (exit 77) on a machine without Xvfb, openbox, xprop, xdotool or xclip.
 set -u
 tests="$1"
-for tool in Xvfb openbox xprop xdotool; do
+for tool in Xvfb openbox xprop xdotool xclip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is not installed: skipped"
     exit 77

@@ -2,8 +2,6 @@
 // store in the data set.
 #include <gtest/gtest.h>
 
-#include "program_test.h"
-
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "mainwindow/startup.h"
 #include "platform/application.h"
 #include "platform/headless_backend.h"
+#include "program_test.h"
 
 namespace qex {
 namespace {
@@ -234,7 +233,6 @@ TEST_F(OldTableWindow, ItemEditsStoreAsTheyAreTypedAndCloseStoresCountAndNames) 
     Table().ItemLevelEdit(7).SetText("1");
     EXPECT_EQ(ds().item_classification[7].content_area, 2);
     EXPECT_EQ(ds().item_classification[7].cognitive_level, 1);
-    Table().ItemAreaEdit(8).SetText("2");
     Table().ItemAreaEdit(8).SetText("5");  // refused: emptied, so 0
     EXPECT_EQ(ds().item_classification[8].content_area, 0);
     Table().txt_content1.SetText(std::string(25, 'a'));
@@ -258,6 +256,59 @@ TEST_F(OldTableWindow, ItemEditsStoreAsTheyAreTypedAndCloseStoresCountAndNames) 
     EXPECT_EQ(ds().num_content_areas, 0);
     EXPECT_EQ(Table().txt_content2.Text(), "b");
     EXPECT_EQ(backend.messages.size(), 1u);
+}
+
+// A refused entry in an item's edit (typed after its value, typed over it,
+// pasted with a line break inside) gives way to the value the item had, in
+// the edit and in the data set; an item that had none is left with none.
+TEST_F(OldTableWindow, ARefusedEntryLeavesTheItemTheValueItHad) {
+    const struct {
+        bool level;
+        const char* earlier;
+        const char* entry;
+        const char* shown;
+        int value;
+        const char* message;
+    } cases[] = {
+        {false, "", "5", "", 0, "Content Area must be between 1 and 3"},
+        {false, "", "x", "", 0, "Content Area must be between 1 and 3"},
+        {false, "2", "25", "2", 2, "Content Area must be between 1 and 3"},
+        {false, "2", "5", "2", 2, "Content Area must be between 1 and 3"},
+        {false, "2", "0", "2", 2, "Content Area must be between 1 and 3"},
+        {false, "2", "2x", "2", 2, "Content Area must be between 1 and 3"},
+        {false, "3", "1 2", "3", 3, "Content Area must be between 1 and 3"},
+        {false, "3", "3 ", "3", 3, "Content Area must be between 1 and 3"},
+        {true, "1", "3", "1", 1, "Content Area must be between 1 and 2"},
+        {true, "2", "21", "2", 2, "Content Area must be between 1 and 2"},
+        {true, "", "k", "", 0, "Content Area must be between 1 and 2"},
+    };
+    const auto texts = [this] {
+        std::vector<std::string> out;
+        for (const auto& m : backend.messages) out.push_back(m.text);
+        return out;
+    };
+    Table().txt_num_content.SetText("3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.level ? "level " : "area ") + c.earlier + " then " + c.entry);
+        ui::Edit& edit = c.level ? Table().ItemLevelEdit(7) : Table().ItemAreaEdit(7);
+        const int& value = c.level ? ds().item_classification[7].cognitive_level
+                                   : ds().item_classification[7].content_area;
+        edit.SetText(c.earlier);
+        backend.messages.clear();
+        edit.SetText(c.entry);
+        EXPECT_EQ(texts(), (std::vector<std::string>{c.message}));
+        EXPECT_EQ(edit.Text(), c.shown);
+        EXPECT_EQ(value, c.value);
+    }
+
+    // A value the count no longer allows is not given back.
+    Table().ItemAreaEdit(9).SetText("3");
+    Table().txt_num_content.SetText("2");
+    backend.messages.clear();
+    Table().ItemAreaEdit(9).SetText("3x");
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Content Area must be between 1 and 2"}));
+    EXPECT_EQ(Table().ItemAreaEdit(9).Text(), "");
+    EXPECT_EQ(ds().item_classification[9].content_area, 0);
 }
 
 }  // namespace

@@ -50,26 +50,39 @@ TEST(TextLines, EachRuleCutsTheSameTextsItsOwnWay) {
     }
 }
 
-TEST(TextLines, OnOneLineEveryLineBreakIsOneSpace) {
+// Set by the program, every line break is one space; pasted, those at the end
+// of the text are dropped first.
+TEST(TextLines, OnOneLineEveryLineBreakIsOneSpaceButAPastedTextsLastOnesAreDropped) {
     const struct {
-        std::string text, one_line;
+        std::string text, one_line, pasted;
     } cases[] = {
-        {"", ""},
-        {"AB", "AB"},
-        {"AB\nCD", "AB CD"},
-        {"AB\r\nCD", "AB CD"},
-        {"AB\rCD", "AB CD"},
-        {"AB\r\n", "AB "},
-        {"\n", " "},
+        {"", "", ""},
+        {"AB", "AB", "AB"},
+        {"AB\nCD", "AB CD", "AB CD"},
+        {"AB\r\nCD", "AB CD", "AB CD"},
+        {"AB\rCD", "AB CD", "AB CD"},
+        // A cell of a spreadsheet, a line of a terminal, an old Mac's line.
+        {"23\r\n", "23 ", "23"},
+        {"23\n", "23 ", "23"},
+        {"23\r", "23 ", "23"},
+        // Every break at the end, of whatever kind; blanks before them stay.
+        {"S1\r\nS2\r\n\r\n", "S1 S2  ", "S1 S2"},
+        {"a \n\r\r\n", "a    ", "a "},
+        {"\n", " ", ""},
+        {"\r\n\n", "  ", ""},
+        // A break before the end is kept as a space, however many follow it.
+        {"\nAB", " AB", " AB"},
+        {"23\n ", "23  ", "23  "},
         // Two breaks, two spaces: LF CR, CR CR LF, LF LF.
-        {"a\n\rb", "a  b"},
-        {"a\r\r\nb", "a  b"},
-        {"a\n\nb", "a  b"},
-        {"a\tb", "a\tb"},
+        {"a\n\rb", "a  b", "a  b"},
+        {"a\r\r\nb", "a  b", "a  b"},
+        {"a\n\nb", "a  b", "a  b"},
+        {"a\tb", "a\tb", "a\tb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
         EXPECT_EQ(OnOneLine(c.text), c.one_line);
+        EXPECT_EQ(PastedOnOneLine(c.text), c.pasted);
     }
 }
 

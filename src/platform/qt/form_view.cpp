@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "base/nfc_text.h"
+#include "base/utf8_text.h"
 #include "platform/application.h"
 #include "platform/qt/grid_widget.h"
 #include "platform/qt/group_radio_button.h"
@@ -857,15 +858,38 @@ void FormView::ApplyModelFocus() {
     ui::Control* c = form_.FocusedControl();
     if (c == nullptr) return;
     QWidget* w = WidgetOf(*c);
-    if (w == nullptr || w->hasFocus() || focusWidget() == w) return;
-    const bool was = syncing_;
-    syncing_ = true;
-    w->setFocus(Qt::OtherFocusReason);
-    syncing_ = was;
-    ShowWhereTheKeysAre(*w);
+    if (w == nullptr) return;
+    // A move of the program's is applied once, also to a box that has the
+    // keyboard already (a message that names the box the user typed in).
+    const bool moved = form_.FocusMoves() != applied_focus_moves_;
+    applied_focus_moves_ = form_.FocusMoves();
+    if (w->hasFocus() || focusWidget() == w) {
+        if (!moved) return;
+    } else {
+        const bool was = syncing_;
+        syncing_ = true;
+        w->setFocus(Qt::OtherFocusReason);
+        syncing_ = was;
+        ShowWhereTheKeysAre(*w);
+    }
     // A box the program hands the keyboard to (a message that names it, a
-    // command that moves on to it) has its text selected: typing replaces it.
-    if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
+    // command that moves on to it) has its text selected, so that typing
+    // replaces it, or the caret at the character a message named.
+    if (auto* le = qobject_cast<QLineEdit*>(w)) PlaceTextCursor(*le);
+}
+
+void FormView::PlaceTextCursor(QLineEdit& box) {
+    const auto caret = form_.FocusCaret();
+    ui::Control* c = ControlOf(&box);
+    if (!caret || c == nullptr || c != form_.FocusedControl() || c->GetKind() != ui::Kind::Edit) {
+        box.selectAll();
+        return;
+    }
+    // Counted in characters; the box counts UTF-16 units.
+    const std::string& text = static_cast<ui::Edit*>(c)->Text();
+    const auto before = static_cast<int>(ToQ(std::string(utf8::Left(text, *caret))).size());
+    box.setCursorPosition(std::min(before, static_cast<int>(box.text().size())));
+    box.deselect();
 }
 
 void FormView::Opening() {
@@ -873,7 +897,7 @@ void FormView::Opening() {
     // box's caret and selection as they were.
     opening_ = !form_.ReturnsToUser();
     if (!opening_) return;
-    if (auto* le = qobject_cast<QLineEdit*>(focusWidget())) le->selectAll();
+    if (auto* le = qobject_cast<QLineEdit*>(focusWidget())) PlaceTextCursor(*le);
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
@@ -906,7 +930,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         auto* le = qobject_cast<QLineEdit*>(watched);
         if (le != nullptr && reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason) {
-            le->selectAll();
+            PlaceTextCursor(*le);
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -20,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QEventLoop;
+class QLineEdit;
 class QMenuBar;
 class QPlainTextEdit;
 
@@ -51,7 +52,8 @@ public:
     void ApplyTabOrder();
     // The window is about to open: the box that has the focus, or gets it
     // first by anything but a click, has its whole text selected, so that
-    // typing replaces it.
+    // typing replaces it; or the caret where the program put it
+    // (ui::Form::SetFocusAt).
     void Opening();
     // The user moved the focus to `w` inside this window.
     void FocusMovedTo(QWidget* w);
@@ -125,6 +127,10 @@ private:
     bool detached_ = false;
     // From Opening() until the focus first lands in the window.
     bool opening_ = false;
+    // The program's last move of the focus that this view applied.
+    unsigned long applied_focus_moves_ = 0;
+    // Selects the box's whole text, or puts the caret where the program put it.
+    void PlaceTextCursor(QLineEdit& box);
     // The selection of the box the menu bar took the keyboard from, given
     // back with the keyboard (the box would drop it when it loses the focus).
     struct KeptSelection {

@@ -3,18 +3,26 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "base/text_lines.h"
+#include "platform/qt/qt_text.h"
 
 namespace qex {
 
 namespace {
 
-bool HasLineBreak(const QString& text) {
-    return text.contains(u'\n') || text.contains(u'\r');
+// The text as the box takes it when pasted.
+QString Pasted(const QString& text) {
+    if (!text.contains(u'\n') && !text.contains(u'\r')) return text;
+    return ToQ(PastedOnOneLine(FromQ(text)));
 }
 
 // Qt's own paste is an undo step of its own, apart from the typing around it.
@@ -34,7 +42,7 @@ bool IsPasteAction(const QAction& a) {
            (!keys.trimmed().isEmpty() && a.text().endsWith(keys));
 }
 
-// Paste with the clipboard's line breaks made spaces.
+// Pastes as the box takes it; text that needs no change is Qt's own to paste.
 class OneLinePaste : public QObject {
 public:
     explicit OneLinePaste(QLineEdit& edit) : QObject(&edit), edit_(edit) {
@@ -44,26 +52,54 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched != &edit_) return false;
-        if (e->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
-            return Paste();
+        switch (e->type()) {
+            case QEvent::KeyPress:
+                return static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste) &&
+                       Paste(QClipboard::Clipboard);
+            case QEvent::ContextMenu:
+                ShowContextMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
+                return true;
+            case QEvent::MouseButtonRelease:
+                // The middle button pastes the selection where its press put
+                // the caret.
+                return static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
+                       QGuiApplication::clipboard()->supportsSelection() &&
+                       Paste(QClipboard::Selection);
+            case QEvent::Drop:
+                return Drop(*static_cast<QDropEvent*>(e));
+            default:
+                return false;
         }
-        if (e->type() == QEvent::ContextMenu) {
-            ShowContextMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
-            return true;
-        }
-        return false;
     }
 
 private:
-    // True when it pasted; a text without a line break is Qt's own to paste.
-    bool Paste() {
+    // True when it pasted.
+    bool Paste(QClipboard::Mode mode) {
         if (edit_.isReadOnly()) return false;
-        const QString clip = QGuiApplication::clipboard()->text();
-        if (!HasLineBreak(clip)) return false;
+        const QString clip = QGuiApplication::clipboard()->text(mode);
+        const QString text = Pasted(clip);
+        if (text == clip) return false;
+        if (mode == QClipboard::Selection) edit_.deselect();
         EndUndoStep(edit_);
-        edit_.insert(OnOneLine(clip));
+        edit_.insert(text);
         EndUndoStep(edit_);
+        return true;
+    }
+
+    // The box drops what it is given as text; it is given the text as it
+    // takes it instead.
+    bool Drop(QDropEvent& e) {
+        const QMimeData* given = e.mimeData();
+        if (edit_.isReadOnly() || given == nullptr || !given->hasText()) return false;
+        const QString text = Pasted(given->text());
+        if (text == given->text()) return false;
+        QMimeData taken;
+        taken.setText(text);
+        QDropEvent drop(e.position(), e.possibleActions(), &taken, e.buttons(), e.modifiers());
+        drop.setDropAction(e.dropAction());
+        static_cast<QObject&>(edit_).event(&drop);
+        e.setDropAction(drop.dropAction());
+        e.setAccepted(drop.isAccepted());
         return true;
     }
 
@@ -73,7 +109,7 @@ private:
             if (!IsPasteAction(*a)) continue;
             QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
             QObject::connect(a, &QAction::triggered, this, [this] {
-                if (!Paste()) edit_.paste();
+                if (!Paste(QClipboard::Clipboard)) edit_.paste();
             });
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -84,14 +120,6 @@ private:
 };
 
 }  // namespace
-
-QString OnOneLine(const QString& text) {
-    QString out = text;
-    out.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    out.replace(u'\r', u' ');
-    out.replace(u'\n', u' ');
-    return out;
-}
 
 void KeepOnOneLine(QLineEdit& edit) {
     new OneLinePaste(edit);
