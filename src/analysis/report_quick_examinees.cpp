@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/analysis_results.h"
 #include "analysis/numerics.h"
@@ -163,10 +164,21 @@ std::string ExamineeLine(const DataSet& d, const Case_Record& c, const ReportLay
     return line;
 }
 
-// A score with its percentage of the k included items.
-std::string ScoreWithPercent(double score, int k) {
-    const double pct = Store(static_cast<ext>(score) / k * 100);
+// A score with its percentage of the k included items. Where the score is
+// the quotient `sum` / `count` of integers, the percentage is 100 sum /
+// (count k), rounded once, so that an exact half is known as one (a mean of
+// 47 / 50 on 40 items is 2.35%, which the quotient of the rounded mean would
+// put a hair below).
+std::string ScoreWithPercent(double score, long long sum, long long count, int k) {
+    const double pct = count > 0 && Ratio(sum, count) == score
+                           ? Ratio(100 * sum, count * k)
+                           : Store(static_cast<ext>(score) / k * 100);
     return ReportFixed(score, 3) + " = " + ReportFixed(pct, 1) + "%";
+}
+
+// The same for a whole score or a half (the minimum, maximum and median).
+std::string ScoreWithPercent(double score, int k) {
+    return ScoreWithPercent(score, std::llround(2 * score), 2, k);
 }
 
 }  // namespace
@@ -216,7 +228,10 @@ ReportLines QuickExamineeLines(const Array1<std::string, kGradeSlots>& cutoff_te
     out.push_back("Minimum Score       = " + ScoreWithPercent(r.min_score, k));
     out.push_back("Maximum Score       = " + ScoreWithPercent(r.max_score, k));
     out.push_back("Median Score        = " + ScoreWithPercent(r.median_score, k));
-    out.push_back("Mean Score          = " + ScoreWithPercent(r.test_mean, k));
+    long long score_sum = 0;
+    for (int e = 1; e <= d.num_examinees; ++e) score_sum += d.examinees[e].raw_score;
+    out.push_back("Mean Score          = " +
+                  ScoreWithPercent(r.test_mean, score_sum, d.num_examinees, k));
     out.push_back("Standard Deviation  = " + ReportFixed(r.test_sd, 3));
     out.push_back("Variance            = " + ReportFixed(r.test_variance, 3));
     // Moments of z scores, which a score without variance does not have.

@@ -2,6 +2,8 @@
 // thresholds, trailers and the older programs' texts, on records filled by
 // hand.
 
+#include <algorithm>
+
 #include "kr20_fixture.h"
 #include "report_test_support.h"
 
@@ -229,6 +231,28 @@ TEST_F(QuickExamineePane, SortNoteGradingScaleAndSummary) {
                       "A=94, A-=91, B+=88, B=84, B-=81, C+=78, C=74, C-=71, D+=68, D=64, D-=61",
                       kRule}),
         trailer());
+}
+
+// The mean's percentage is rounded once from its integers, so that an exact
+// half prints away from zero: 50 examinees, 47 right answers on 40 items,
+// mean 47/50 = 0.94 and 100 x 47 / (50 x 40) = 2.35% (the rounded mean over
+// 40 x 100 lands a hair below 2.35). Median 1 of 40 is 2.5%.
+TEST_F(QuickExamineePane, MeanPercentageAtAnExactHalf) {
+    std::vector<int> scores(50, 1);
+    scores[0] = scores[1] = scores[2] = 0;
+    SetScores(scores);
+    DataSet& d = ds();
+    d.num_included_items = 40;
+    AnalysisResults& r = ar();
+    r.min_score = 0;
+    r.max_score = 1;
+    r.median_score = 1;
+    r.test_mean = 47.0 / 50;
+    const ReportLines lines = QuickExamineeLines(NoTexts());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Median Score        = 1.000 = 2.5%"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Mean Score          = 0.940 = 2.4%"),
+              lines.end());
 }
 
 TEST_F(QuickExamineePane, OlderProgramsHeadings) {
