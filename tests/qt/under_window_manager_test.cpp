@@ -286,30 +286,52 @@ TEST(UnderWindowManager, AChartLeftOpenComesBackAboveTheResultsWhenTheyOpenAgain
     ClickFreeSpot(main, chart);
     ASSERT_TRUE(Until([&] { return Above(main, chart); })) << Known(main, chart);
 
+    // The results opened again by a click on their button, as the user
+    // opens them: their showing runs inside the handling of that click.
     QObject scope;
     bool above = false;
     std::string known;
     unsigned long long owner = 0;
+    bool raised_again = false;
     bool reached = false;
     bool closed_by_esc = false;
-    Soon(scope, [&] {
+    bool done = false;
+    std::function<void()> step = [&] {
+        if (!results.Shown()) {
+            QTimer::singleShot(20, &scope, step);
+            return;
+        }
         above = Until([&] {
             return Viewable(chart) && Viewable(r) && Above(chart, r) &&
                    OwnerOnServer(chart) == r.winId();
         });
         known = Known(chart, r);
         owner = OwnerOnServer(chart);
-        // Chosen as from the window list, it takes the keyboard.
-        RunTool("xdotool", {"windowactivate", QString::number(chart.winId())});
+        // The window manager raises the results once more as Qt asks for
+        // their activation, which it may do after they were mapped and the
+        // chart raised: the chart comes back above them.
+        RunTool("xdotool", {"windowraise", QString::number(r.winId())});
+        raised_again = Until([&] { return Above(chart, r); });
+        // A click on it gives it the keyboard.
+        const QPoint middle = chart.frameGeometry().center();
+        RunTool("xdotool", {"mousemove", QString::number(middle.x()), QString::number(middle.y()),
+                            "click", "1"});
         reached = Until([&] { return QApplication::activeWindow() == &chart; });
         RunTool("xdotool", {"key", "Escape"});
         closed_by_esc = Until([&] { return !graph.Shown(); });
         ClickButton(results, "BitBtn1");  // Close
-    });
+        done = true;
+    };
+    QTimer::singleShot(20, &scope, step);
     QTimer::singleShot(60000, &scope, [&] { results.Close(); });
-    ClickButton(program.main, "btn_view_examinee");
+    const QWidget* view_button = WidgetFor(program.main, "btn_view_examinee");
+    const QPoint button = view_button->mapToGlobal(view_button->rect().center());
+    RunTool("xdotool",
+            {"mousemove", QString::number(button.x()), QString::number(button.y()), "click", "1"});
+    ASSERT_TRUE(Until([&] { return done; }));
     EXPECT_TRUE(above) << known;
     EXPECT_EQ(owner, r.winId());
+    EXPECT_TRUE(raised_again) << Known(chart, r);
     EXPECT_TRUE(reached) << Known(chart, r);
     EXPECT_TRUE(closed_by_esc);
     EXPECT_FALSE(results.Shown());

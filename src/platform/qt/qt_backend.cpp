@@ -284,16 +284,22 @@ void QtBackend::ShowModalWindow(ui::Form& f) {
     if (v.isVisible()) v.hide();
     v.setWindowModality(Qt::ApplicationModal);
     Place(v);
+    // A chart left open from an earlier showing of the full results comes
+    // back above them, as their dialog: one before they come up, which Qt
+    // then leaves usable beside them.
+    const std::vector<FormView*> dialogs = TakeBackTransients(v);
     v.live = true;
     v.PrepareShowing();
     v.ApplyModelFocus();
     v.Opening();
     v.show();
     BringToFront(v);
-    // A chart left open from an earlier showing of the full results comes
-    // back above them. It is named theirs once they are on the screen: a
-    // window manager takes no window as the owner before it has it.
-    for (FormView* d : TakeBackTransients(v)) d->raise();
+    for (FormView* d : dialogs) {
+        // Named theirs again once they are on the screen: a window manager
+        // takes no window as an owner before it has it.
+        SetKindInPlace(*d, d->windowFlags(), v.windowHandle());
+        d->raise();
+    }
 }
 
 void QtBackend::RunModal(ui::Form& f) {
@@ -558,6 +564,19 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
         auto* view = dynamic_cast<FormView*>(watched);
         if (view != nullptr && IsMainForm(view->Model()) && !ProgramQuitting()) {
             FollowMainWindow(*view);
+        }
+        return false;
+    }
+    // A window that comes on the screen is raised once more when Qt asks for
+    // its activation, which it does only once the window is mapped (the
+    // full results as they open again with the chart left open).
+    if (type == QEvent::Expose) {
+        const auto* window = qobject_cast<QWindow*>(watched);
+        if (window == nullptr || !window->isExposed()) return false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->windowHandle() != window) continue;
+            if (auto* view = dynamic_cast<FormView*>(w)) KeepDialogsAbove(*view);
+            break;
         }
         return false;
     }
