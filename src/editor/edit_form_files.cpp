@@ -575,7 +575,7 @@ void OpenDataFile(const std::string& path, DataFileLayout layout) {
                                  "." + hint + " Nothing was loaded.");
     }
     BeginAnotherDataSet();
-    NoteDataFileRead(path);
+    NoteDataFileRead(path, bytes);
 }
 
 void TEditForm::Open1Click() {

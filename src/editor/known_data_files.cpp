@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -41,7 +40,11 @@ std::string KeyOf(const std::string& path) {
 std::optional<std::string> BytesOnDisk(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
     return bytes;
 }
@@ -81,9 +84,9 @@ void BeginAnotherDataSet() {
     ++TheKnown().data_set;
 }
 
-void NoteDataFileRead(const std::string& path) {
+void NoteDataFileRead(const std::string& path, std::string_view bytes) {
     Known& k = TheKnown();
-    if (const auto bytes = BytesOnDisk(path)) Note(path, *bytes, k.data_set, ++k.moments);
+    Note(path, bytes, k.data_set, ++k.moments);
 }
 
 void NoteDataFileWritten(const std::string& path, std::string_view bytes) {

@@ -23,9 +23,9 @@ namespace qex {
 // from now on belong to it.
 void BeginAnotherDataSet();
 
-// The editor read the data file at `path` into its fields (the bytes on the
-// disk are fingerprinted now), or wrote `bytes` to it.
-void NoteDataFileRead(const std::string& path);
+// The editor read the data file at `path`, whose bytes were `bytes`, into its
+// fields, or wrote `bytes` to it.
+void NoteDataFileRead(const std::string& path, std::string_view bytes);
 void NoteDataFileWritten(const std::string& path, std::string_view bytes);
 
 // The editor accepted its data: what the data-file copy holds from now on.
