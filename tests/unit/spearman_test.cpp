@@ -107,6 +107,18 @@ TEST_F(Spearman, AFactorThatIsAnExactHalfRoundsAwayFromZero) {
     EXPECT_TRUE(backend.messages.empty());
 }
 
+// A program starts with nothing analysed, whatever an earlier program of the
+// same process (an earlier test) left: the dialog then reads no stale KR-20.
+TEST_F(Spearman, AProgramStartsWithNoAnalysisResults) {
+    SetKr20(40, 0.6);
+    ar().test_mean = 12.5;
+    StartProgram(EditionFor(EditionId::QEX));
+    EXPECT_EQ(0, ar().included_items);
+    EXPECT_EQ(0, ar().kr20_sums.item_sum);
+    EXPECT_EQ(0, ar().kr20_sums.score_sum);
+    EXPECT_EQ(0.0, ar().test_mean);
+}
+
 TEST_F(Spearman, OpeningShowsTheLastAnalysisAndEmptiesTheResults) {
     Calculate(0.857, 40, "0.9", [&](TSpearmanForm& f) {
         EXPECT_EQ(f.txt_sbrel.Text(), "0.900");
