@@ -28,11 +28,21 @@ cleanup() {
 trap cleanup EXIT
 
 # Wait until the runner sleeps in its read of the pipe (at most a minute: the
-# runner does nothing before that read but set its heap up).
+# runner does nothing before that read but set its heap up). A kernel that
+# hides where a process waits shows "0": there a second of sleep stands for it.
 waiting=no
+asleep=0
 for _ in $(seq 600); do
   case "$(cat "/proc/$pid/wchan" 2>/dev/null)" in
     *pipe_read*) waiting=yes; break ;;
+    0 | "")
+      if [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = S ]; then
+        asleep=$((asleep + 1))
+      else
+        asleep=0
+      fi
+      if [ "$asleep" -ge 10 ]; then waiting=yes; break; fi
+      ;;
   esac
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
