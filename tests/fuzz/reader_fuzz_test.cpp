@@ -146,7 +146,7 @@ private:
 // The cases write into a scratch folder that goes at the end of the test:
 // flushing their files to the disk checks nothing here (the writer's flushes
 // have tests of their own), and on a busy disk the ten thousand flushes of a
-// sanitizer run take a third of its time or more.
+// sanitizer run cost a quarter of its time, and more the busier the disk is.
 class WritesWithoutFlushes : public fileio::FileOperations {
 public:
     int Sync(int /*fd*/) override { return 0; }
