@@ -269,6 +269,7 @@ void FormView::Build() {
         if (QWidget* w = WidgetOf(*c)) w->raise();
     }
 
+    client_size_ = QSize(form_.client_width, form_.client_height);
     const QSize size(form_.client_width, form_.client_height + menu_height);
     if (form_.fixed_size) {
         setFixedSize(size);
@@ -840,10 +841,14 @@ void FormView::FormChanged(ui::Form& f) {
     if (detached_) return;
     const QString title = ToQ(f.Caption());
     if (windowTitle() != title) setWindowTitle(title);
-    const int menu_height = menu_bar_ != nullptr ? menu_bar_->height() : 0;
-    const QSize size(f.client_width, f.client_height + menu_height);
-    if (this->size() != size) {
-        client_->resize(f.client_width, f.client_height);
+    // A size the window gives itself anew (a window that grows to show a
+    // note); one the user gave a window that can be resized stays.
+    const QSize client(f.client_width, f.client_height);
+    if (client != client_size_) {
+        client_size_ = client;
+        const int menu_height = menu_bar_ != nullptr ? menu_bar_->height() : 0;
+        const QSize size(f.client_width, f.client_height + menu_height);
+        client_->resize(client);
         if (menu_bar_ != nullptr) menu_bar_->resize(f.client_width, menu_height);
         if (f.fixed_size) {
             setFixedSize(size);

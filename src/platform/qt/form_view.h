@@ -112,6 +112,8 @@ private:
     ui::Form& form_;
     QMenuBar* menu_bar_ = nullptr;
     QWidget* client_ = nullptr;
+    // The size of the inside the window was last given by its model.
+    QSize client_size_;
     std::unordered_map<const ui::Control*, QWidget*> widgets_;
     std::unordered_map<const QWidget*, ui::Control*> controls_;
     std::unordered_map<const ui::Control*, QAction*> actions_;
