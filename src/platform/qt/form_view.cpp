@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextOption>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -326,6 +327,13 @@ QWidget* FormView::MakeWidget(ui::Control& c) {
             auto& m = static_cast<ui::Memo&>(c);
             auto* w = new QPlainTextEdit(client_);
             w->setTabChangesFocus(true);
+            // Every line runs left to right, as the columns of the data and
+            // the reports do. Left to Qt, a line whose first letter is written
+            // right to left (a Hebrew label) would be turned round whole, its
+            // label drawn after the last column.
+            QTextOption lines = w->document()->defaultTextOption();
+            lines.setTextDirection(Qt::LeftToRight);
+            w->document()->setDefaultTextOption(lines);
             QObject::connect(w, &QPlainTextEdit::textChanged, this, [this, &m, w] {
                 if (syncing_) return;
                 // The caret has already moved with the edit: the model takes

@@ -466,24 +466,20 @@ void QtBackend::EndPrintJob() {
     printer_.reset();
 }
 
-void QtBackend::Print(const std::string& title, const std::vector<std::string>& lines) {
-    QPrinter& printer = JobPrinter();
-    struct End {
-        QtBackend* b;
-        ~End() { b->EndPrintJob(); }
-    } end{this};
-    printer.setDocName(ToQ(title));
-    QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started.");
-    painter.setFont(PrintFont());
+void DrawTextPages(QPainter& painter, const QSize& page, const std::vector<std::string>& lines,
+                   const std::function<void()>& new_page) {
+    // Every line runs left to right, as the report's columns do. Left to Qt,
+    // a line whose first letter is written right to left (a Hebrew label)
+    // would be turned round whole, its label printed after the last column.
+    painter.setLayoutDirection(Qt::LeftToRight);
     const QFontMetrics fm = painter.fontMetrics();
     const int line_height = std::max(1, fm.lineSpacing());
-    const int page_lines = std::max(1, printer.height() / line_height);
-    const int columns = std::max(1, printer.width() / std::max(1, fm.horizontalAdvance('M')));
+    const int page_lines = std::max(1, page.height() / line_height);
+    const int columns = std::max(1, page.width() / std::max(1, fm.horizontalAdvance('M')));
     int row = 0;
     auto put = [&](const QString& text) {
         if (row == page_lines) {
-            printer.newPage();
+            new_page();
             row = 0;
         }
         painter.drawText(0, row * line_height + fm.ascent(), text);
@@ -498,6 +494,20 @@ void QtBackend::Print(const std::string& title, const std::vector<std::string>& 
         // Long lines go on over the next lines, as a text pane prints them.
         for (qsizetype at = 0; at < text.size(); at += columns) put(text.mid(at, columns));
     }
+}
+
+void QtBackend::Print(const std::string& title, const std::vector<std::string>& lines) {
+    QPrinter& printer = JobPrinter();
+    struct End {
+        QtBackend* b;
+        ~End() { b->EndPrintJob(); }
+    } end{this};
+    printer.setDocName(ToQ(title));
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started.");
+    painter.setFont(PrintFont());
+    DrawTextPages(painter, QSize(printer.width(), printer.height()), lines,
+                  [&printer] { printer.newPage(); });
     painter.end();
 }
 

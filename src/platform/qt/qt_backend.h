@@ -5,18 +5,28 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/application.h"
 
 class QMenu;
+class QPainter;
 class QPrinter;
+class QSize;
 class QWidget;
 
 namespace qex {
 
 class FormView;
+
+// Draws `lines` of text in the painter's font, one a row from the top of pages
+// of size `page`; a line wider than the page goes on over the next rows, and
+// `new_page` starts the next page when one is full. What a print of text does.
+void DrawTextPages(QPainter& painter, const QSize& page, const std::vector<std::string>& lines,
+                   const std::function<void()>& new_page);
 
 class QtBackend : public QObject, public ui::Backend {
 public:
