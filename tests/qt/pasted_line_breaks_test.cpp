@@ -247,6 +247,49 @@ TEST(PastedLineBreaks, AGridCellTakesThemAsABoxDoes) {
     }
 }
 
+// A paste into the current cell of a grid, not opened for editing, opens it
+// and puts the pasted value in place of what it held, as typing into it does.
+TEST(PastedLineBreaks, ACellNotYetOpenTakesAPasteInPlaceOfItsValue) {
+    Program program(EditionId::QEX);
+    struct Keys {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const auto& [form, name] :
+         {std::pair<const char*, const char*>{"TAnswerForm", "StringGrid1"},
+          {"TTableForm", "StringGrid1"}}) {
+        ui::Form& f = program.Find(form);
+        auto* grid = static_cast<ui::StringGrid*>(f.Find(name));
+        ASSERT_NE(grid, nullptr);
+        MakeUsable(*grid);
+        grid->OnCellEdited = nullptr;
+        grid->SetColCount(std::max(grid->ColCount(), grid->fixed_cols + 1));
+        grid->SetRowCount(std::max(grid->RowCount(), grid->fixed_rows + 1));
+        auto* t = qobject_cast<QTableWidget*>(WidgetFor(f, name));
+        ASSERT_NE(t, nullptr);
+        const int col = grid->fixed_cols;
+        const int row = grid->fixed_rows;
+        for (const Keys& k : {Keys{"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+                              Keys{"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier}}) {
+            SCOPED_TRACE(std::string(form) + "." + name + ", " + k.what);
+            grid->SetCell(col, row, "7");
+            ViewOf(f).Flush();
+            t->setCurrentCell(row, col);
+            t->setFocus();
+            ASSERT_EQ(ViewOf(f).focusWidget(), t);  // the cell is not open
+            QGuiApplication::clipboard()->setText("23\r\n");
+            KeyTo(t, k.key, k.mods);
+            auto* cell = qobject_cast<QLineEdit*>(ViewOf(f).focusWidget());
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(), "23");
+            KeyTo(cell, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(grid->Cell(col, row), "23");
+        }
+    }
+}
+
 // The data window is the one box of many lines: it keeps them.
 TEST(PastedLineBreaks, TheDataWindowKeepsItsLines) {
     Program program(EditionId::QEX);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -136,6 +138,16 @@ void GridWidget::focusInEvent(QFocusEvent* e) {
     }
     QTableWidget::focusInEvent(e);
     MarkCurrentCell();
+}
+
+void GridWidget::keyPressEvent(QKeyEvent* e) {
+    // The paste keys open the current cell as any typed key does, with its
+    // value selected, and the cell's box pastes in its place.
+    if (e->matches(QKeySequence::Paste) && state() != EditingState &&
+        edit(currentIndex(), AnyKeyPressed, e)) {
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
 }
 
 void GridWidget::mousePressEvent(QMouseEvent* e) {

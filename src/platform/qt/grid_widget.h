@@ -11,7 +11,8 @@ namespace qex {
 // A grid as a person works in it: its fixed cells (headings, item numbers)
 // never become current, Tab and the arrow keys go from one editable cell to
 // the next, and a cell left by Tab is not already open for editing, so that
-// the arrows that follow move between cells and not inside one.
+// the arrows that follow move between cells and not inside one. A paste into
+// the current cell replaces its value, as typing into it does.
 class GridWidget : public QTableWidget {
 public:
     GridWidget(const ui::StringGrid& model, QWidget* parent);
@@ -27,6 +28,7 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers mods) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
