@@ -6,14 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
-#include <functional>
 #include <string>
 
 #include "dataset/edition.h"
@@ -22,6 +17,7 @@
 #include "platform/qt/qt_program.h"
 #include "platform/qt/qt_text.h"
 #include "qt_test_support.h"
+#include "x_server_tools.h"
 
 namespace qex {
 namespace {
@@ -42,33 +38,10 @@ bool RunTool(const QString& tool, const QStringList& args, const QByteArray& inp
     return p.waitForFinished(15000) && p.exitCode() == 0;
 }
 
-QString Output(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(15000) || p.exitCode() != 0) return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
+using qt_test::Until;
 
 bool OnAServerWithAWindowManager() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    for (const char* tool : {"xprop", "xdotool", "xclip"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
-    }
-    return Output("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-}
-
-// Lets the server, the window manager and Qt answer until `done` holds, for
-// up to 15 s.
-bool Until(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 15000) return false;
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
+    return qt_test::WindowManagerRunning({"xdotool", "xclip"});
 }
 
 TEST(UnderWindowManager, APasteFromAnotherProgramDropsTheLineBreaksAtItsEnd) {

@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <QWindow>
@@ -24,6 +21,7 @@
 #include "platform/qt/form_view.h"
 #include "platform/qt/qt_program.h"
 #include "qt_test_support.h"
+#include "x_server_tools.h"
 
 namespace qex {
 namespace {
@@ -31,39 +29,12 @@ namespace {
 using qt_test::Program;
 using qt_test::Soon;
 
-// The output of an X tool, or empty when it failed.
-QString RunTool(const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(15000) || p.exitCode() != 0) return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-bool WindowManagerRunning() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    for (const char* tool : {"xprop", "xdotool"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
-    }
-    return RunTool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-}
-
-// Lets the window manager and Qt answer until `done` holds, for up to 15 s:
-// a machine busy with other tests can be slow to map and restack windows.
-bool Until(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > 15000) return false;
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
+using qt_test::ToolOutput;
+using qt_test::Until;
 
 // The client windows from bottom to top, as the window manager stacks them.
 QStringList Stacking() {
-    const QString out = RunTool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    const QString out = ToolOutput("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
     const qsizetype hash = out.indexOf('#');
     QStringList ids;
     if (hash < 0) return ids;
@@ -83,11 +54,11 @@ bool Above(const QWidget& upper, const QWidget& lower) {
 // What the X server and the window manager have of a window.
 std::string Described(const QWidget& w) {
     const QString id = QString::number(w.winId());
-    const QString info = RunTool("xwininfo", {"-id", id});
+    const QString info = ToolOutput("xwininfo", {"-id", id});
     const qsizetype at = info.indexOf("Map State:");
     const QString map = at < 0 ? QString() : info.mid(at, info.indexOf('\n', at) - at);
     const QString props =
-        RunTool("xprop", {"-id", id, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "WM_STATE"})
+        ToolOutput("xprop", {"-id", id, "WM_TRANSIENT_FOR", "_NET_WM_WINDOW_TYPE", "WM_STATE"})
             .simplified();
     return w.windowTitle().toStdString() + " " + id.toStdString() + ": " + map.toStdString() +
            ", " + props.toStdString() + (w.isVisible() ? ", visible to Qt" : ", hidden to Qt");
@@ -97,18 +68,18 @@ std::string Described(const QWidget& w) {
 std::string Known(const QWidget& a, const QWidget& b) {
     return "stacking " + Stacking().join(' ').toStdString() + "; " + Described(a) + "; " +
            Described(b) + "; " +
-           RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).simplified().toStdString();
+           ToolOutput("xprop", {"-root", "_NET_ACTIVE_WINDOW"}).simplified().toStdString();
 }
 
 // The window manager has given `w` the focus.
 bool ActiveOnServer(const QWidget& w) {
-    const QString out = RunTool("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
+    const QString out = ToolOutput("xprop", {"-root", "_NET_ACTIVE_WINDOW"});
     const qsizetype hash = out.indexOf('#');
     return hash >= 0 && out.mid(hash + 1).trimmed().toULongLong(nullptr, 16) == w.winId();
 }
 
 bool Iconic(const QWidget& w) {
-    return RunTool("xprop", {"-id", QString::number(w.winId()), "WM_STATE"}).contains("Iconic");
+    return ToolOutput("xprop", {"-id", QString::number(w.winId()), "WM_STATE"}).contains("Iconic");
 }
 
 void ClickButton(ui::Form& f, const std::string& name) {
@@ -118,7 +89,8 @@ void ClickButton(ui::Form& f, const std::string& name) {
 }
 
 TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenMinimised) {
-    if (!WindowManagerRunning()) GTEST_SKIP() << "needs an X server with a window manager";
+    if (!qt_test::WindowManagerRunning({"xdotool"}))
+        GTEST_SKIP() << "needs an X server with a window manager";
     Program program(EditionId::QEX);
     program.main.Show();
     FormView& main = ViewOf(program.main);
@@ -158,8 +130,8 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
         const QRect area = r.frameGeometry();
         QPoint spot(area.left() + 4, area.bottom() - 4);
         if (chart.frameGeometry().contains(spot)) spot = QPoint(area.right() - 4, spot.y());
-        RunTool("xdotool",
-                {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
+        ToolOutput("xdotool", {"mousemove", QString::number(spot.x()), QString::number(spot.y()),
+                               "click", "1"});
         above_after_click = Until([&] { return ActiveOnServer(r) && Above(chart, r); });
         known_after_click = Known(chart, r);
         ClickButton(results, "BitBtn1");  // Close
@@ -177,17 +149,17 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
     const QRect c = chart.frameGeometry();
     const QPoint spot(m.left() + 10, m.bottom() - 10);
     ASSERT_FALSE(c.contains(spot));
-    RunTool("xdotool",
-            {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
+    ToolOutput("xdotool",
+               {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
     EXPECT_TRUE(Until([&] { return Above(main, chart); })) << Known(main, chart);
     EXPECT_TRUE(Until([&] { return QApplication::activeWindow() == &main; }));
 
     // Minimised from its title bar, the main window takes the chart along,
     // and brings it back.
-    RunTool("xdotool", {"windowminimize", QString::number(main.winId())});
+    ToolOutput("xdotool", {"windowminimize", QString::number(main.winId())});
     EXPECT_TRUE(Until([&] { return Iconic(main); }));
     EXPECT_TRUE(Until([&] { return Iconic(chart); })) << main.isMinimized() << chart.isMinimized();
-    RunTool("xdotool", {"windowactivate", QString::number(main.winId())});
+    ToolOutput("xdotool", {"windowactivate", QString::number(main.winId())});
     EXPECT_TRUE(Until([&] { return !Iconic(main) && !Iconic(chart) && chart.isVisible(); }));
     EXPECT_TRUE(Until([&] { return Above(main, chart); })) << Known(main, chart);
     graph.Close();
@@ -196,7 +168,7 @@ TEST(UnderWindowManager, TheMainWindowComesInFrontOfTheChartAndTakesItAlongWhenM
 
 // Where the inside of a window is on the screen, as the X server has it.
 QPoint InsideOnScreen(const QWidget& w) {
-    const QString info = RunTool("xwininfo", {"-id", QString::number(w.winId())});
+    const QString info = ToolOutput("xwininfo", {"-id", QString::number(w.winId())});
     auto value = [&info](const QString& label) {
         const qsizetype at = info.indexOf(label);
         if (at < 0) return -1;
@@ -207,12 +179,12 @@ QPoint InsideOnScreen(const QWidget& w) {
 }
 
 bool Viewable(const QWidget& w) {
-    return RunTool("xwininfo", {"-id", QString::number(w.winId())}).contains("IsViewable");
+    return ToolOutput("xwininfo", {"-id", QString::number(w.winId())}).contains("IsViewable");
 }
 
 // The window manager has put its frame around the window.
 bool Framed(const QWidget& w) {
-    return RunTool("xprop", {"-id", QString::number(w.winId()), "_NET_FRAME_EXTENTS"})
+    return ToolOutput("xprop", {"-id", QString::number(w.winId()), "_NET_FRAME_EXTENTS"})
         .contains('=');
 }
 
@@ -242,7 +214,8 @@ protected:
 // The window the X server names as the owner of `w` (WM_TRANSIENT_FOR), 0 for
 // none.
 unsigned long long OwnerOnServer(const QWidget& w) {
-    const QString out = RunTool("xprop", {"-id", QString::number(w.winId()), "WM_TRANSIENT_FOR"});
+    const QString out =
+        ToolOutput("xprop", {"-id", QString::number(w.winId()), "WM_TRANSIENT_FOR"});
     const qsizetype hash = out.indexOf('#');
     return hash < 0 ? 0 : out.mid(hash + 1).trimmed().toULongLong(nullptr, 16);
 }
@@ -252,8 +225,8 @@ void ClickFreeSpot(const QWidget& w, const QWidget& other) {
     const QRect area = w.frameGeometry();
     QPoint spot(area.left() + 10, area.bottom() - 10);
     if (other.frameGeometry().contains(spot)) spot = QPoint(area.right() - 10, spot.y());
-    RunTool("xdotool",
-            {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
+    ToolOutput("xdotool",
+               {"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1"});
 }
 
 // The chart left open, the main window clicked in front of it, and the full
@@ -261,7 +234,8 @@ void ClickFreeSpot(const QWidget& w, const QWidget& other) {
 // dialog, where the user can reach it (and Esc closes it), rather than staying
 // behind the main window, blocked by the results.
 TEST(UnderWindowManager, AChartLeftOpenComesBackAboveTheResultsWhenTheyOpenAgain) {
-    if (!WindowManagerRunning()) GTEST_SKIP() << "needs an X server with a window manager";
+    if (!qt_test::WindowManagerRunning({"xdotool"}))
+        GTEST_SKIP() << "needs an X server with a window manager";
     Program program(EditionId::QEX);
     program.main.Show();
     FormView& main = ViewOf(program.main);
@@ -310,14 +284,14 @@ TEST(UnderWindowManager, AChartLeftOpenComesBackAboveTheResultsWhenTheyOpenAgain
         // The window manager raises the results once more as Qt asks for
         // their activation, which it may do after they were mapped and the
         // chart raised: the chart comes back above them.
-        RunTool("xdotool", {"windowraise", QString::number(r.winId())});
+        ToolOutput("xdotool", {"windowraise", QString::number(r.winId())});
         raised_again = Until([&] { return Above(chart, r); });
         // A click on it gives it the keyboard.
         const QPoint middle = chart.frameGeometry().center();
-        RunTool("xdotool", {"mousemove", QString::number(middle.x()), QString::number(middle.y()),
-                            "click", "1"});
+        ToolOutput("xdotool", {"mousemove", QString::number(middle.x()),
+                               QString::number(middle.y()), "click", "1"});
         reached = Until([&] { return QApplication::activeWindow() == &chart; });
-        RunTool("xdotool", {"key", "Escape"});
+        ToolOutput("xdotool", {"key", "Escape"});
         closed_by_esc = Until([&] { return !graph.Shown(); });
         ClickButton(results, "BitBtn1");  // Close
         done = true;
@@ -326,8 +300,8 @@ TEST(UnderWindowManager, AChartLeftOpenComesBackAboveTheResultsWhenTheyOpenAgain
     QTimer::singleShot(60000, &scope, [&] { results.Close(); });
     const QWidget* view_button = WidgetFor(program.main, "btn_view_examinee");
     const QPoint button = view_button->mapToGlobal(view_button->rect().center());
-    RunTool("xdotool",
-            {"mousemove", QString::number(button.x()), QString::number(button.y()), "click", "1"});
+    ToolOutput("xdotool", {"mousemove", QString::number(button.x()), QString::number(button.y()),
+                           "click", "1"});
     ASSERT_TRUE(Until([&] { return done; }));
     EXPECT_TRUE(above) << known;
     EXPECT_EQ(owner, r.winId());
@@ -345,7 +319,8 @@ TEST(UnderWindowManager, AChartLeftOpenComesBackAboveTheResultsWhenTheyOpenAgain
 // border and title bar, which Qt would place it by after the window manager
 // has taken the frame off.
 TEST(UnderWindowManager, TheChartKeepsItsPlaceWhenTheResultsOpenAndClose) {
-    if (!WindowManagerRunning()) GTEST_SKIP() << "needs an X server with a window manager";
+    if (!qt_test::WindowManagerRunning({"xdotool"}))
+        GTEST_SKIP() << "needs an X server with a window manager";
     Program program(EditionId::QEX);
     program.main.Show();
     program.Click(program.main, "SampleDataSet11");
@@ -373,8 +348,8 @@ TEST(UnderWindowManager, TheChartKeepsItsPlaceWhenTheResultsOpenAndClose) {
             if (round > 0) {
                 // The user moves it, to and fro.
                 const QPoint to = as_dialog + (round % 2 == 1 ? QPoint(-37, 41) : QPoint(37, -41));
-                RunTool("xdotool", {"windowmove", QString::number(chart.winId()),
-                                    QString::number(to.x()), QString::number(to.y())});
+                ToolOutput("xdotool", {"windowmove", QString::number(chart.winId()),
+                                       QString::number(to.x()), QString::number(to.y())});
                 Until([&] { return InsideOnScreen(chart) != as_dialog; });
                 Settle(300);
             }
