@@ -151,7 +151,7 @@ bool ReadsBackAs(Wide tie, int scale, double magnitude, bool& known) {
                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const double digits = static_cast<double>(static_cast<std::uint64_t>(tie));
     const double power = kExactPowers[scale < 0 ? -scale : scale];
-    return (scale >= 0 ? digits / power : digits * power) == magnitude;
+    return StandsForTie(scale >= 0 ? digits / power : digits * power, magnitude);
 }
 
 // n holds the digits of |value| x 10^scale cut after the place to round at
@@ -167,6 +167,14 @@ bool TakeTieFromTheDecimal(Wide& n, int scale, double magnitude) {
 }
 
 }  // namespace
+
+bool StandsForTie(double tie, double magnitude) {
+    for (int below = 0; below <= kTieNoiseSteps && magnitude <= tie; ++below) {
+        if (magnitude == tie) return true;
+        magnitude = std::nextafter(magnitude, tie);
+    }
+    return false;
+}
 
 char DecimalSeparator() {
     const char separator = g_separator.load(std::memory_order_acquire);

@@ -15,12 +15,21 @@ std::string FormatInt(long long value);
 
 // How a double is rounded at a decimal place: on its exact decimal
 // expansion, with ties away from zero (0.0625 with 3 decimals is "0.063"),
-// except that a tie at that place which reads back as the double is the value
-// the double stands for, and rounds away from zero too. A quotient of
-// integers such as 43 / 80 = 0.5375 is stored a hair below the tie; it prints
-// 0.538 like 21 / 80 = 0.2625, stored a hair above, prints 0.263. A double
-// that is not the nearest one to the tie keeps its own side (the next double
-// below 0.5375 prints 0.537).
+// except that a double that stands for a tie at that place rounds as the tie,
+// away from zero too. A quotient of integers such as 43 / 80 = 0.5375 is
+// stored a hair below the tie; it prints 0.538 like 21 / 80 = 0.2625, stored a
+// hair above, prints 0.263. A statistic whose exact value is a tie but which
+// goes through a square root and a few more operations (a z of exactly 1.125,
+// a point-biserial of exactly 0.6875) lands a few doubles below it, and stands
+// for it too. A double further below keeps its own side.
+
+// Whether `magnitude` stands for the decimal tie whose nearest double is
+// `tie`: it is that double, or one of the kTieNoiseSteps doubles just below
+// it. A quotient of integers that is not a tie stays outside the band: with a
+// denominator up to 10^8, a value below 1000 and the third decimal to round
+// at, it lies at least 10^-12 from the tie, four doubles at most 5 x 10^-13.
+inline constexpr int kTieNoiseSteps = 4;
+bool StandsForTie(double tie, double magnitude);
 
 // Fixed-point with exactly `decimals` decimals (0 or more) and at least one
 // digit before the separator, rounded at the last printed decimal as above; a

@@ -116,7 +116,7 @@ void TakeTie(std::string& digits, double magnitude, AsText as_text) {
     if (digits.empty() || digits.back() != '4') return;
     std::string tie = digits;
     tie.back() = '5';
-    if (ReadBack(as_text(tie)) == magnitude) digits = tie;
+    if (StandsForTie(ReadBack(as_text(tie)), magnitude)) digits = tie;
 }
 
 // Rounds the decimal int_part.frac_part to `decimals` places, ties away from

@@ -15,6 +15,12 @@
 namespace qex {
 namespace {
 
+// The double `steps` doubles below `x`.
+double Below(double x, int steps) {
+    for (int i = 0; i < steps; ++i) x = std::nextafter(x, 0.0);
+    return x;
+}
+
 class AnalysisNumberFormat : public ::testing::Test {
 protected:
     void SetUp() override { SetDecimalSeparator('.'); }
@@ -34,10 +40,14 @@ TEST_F(AnalysisNumberFormat, FixedRoundsHalfAwayFromZeroOnTheDecimalTheDoubleSta
         {-0.0, 3, "0.000"},
         {0.0005, 3, "0.001"},  // 0.0005 is stored a little above .0005
         {0.0045, 3, "0.005"},  // ... and 0.0045 a little below, standing for it
-        {std::nextafter(0.0045, 0.0), 3, "0.004"},  // a double below that one
-        {2.675, 2, "2.68"},                         // stored as 2.67499999...
+        // The noise a few operations leave below a tie still stands for it;
+        // a double further below keeps its own side.
+        {Below(0.0045, kTieNoiseSteps), 3, "0.005"},
+        {Below(0.0045, kTieNoiseSteps + 1), 3, "0.004"},
+        {2.675, 2, "2.68"},  // stored as 2.67499999...
         {-2.675, 2, "-2.68"},
-        {std::nextafter(2.675, 0.0), 2, "2.67"},
+        {Below(2.675, kTieNoiseSteps), 2, "2.68"},
+        {Below(2.675, kTieNoiseSteps + 1), 2, "2.67"},
         {0.5, 0, "1"},
         {2.5, 0, "3"},
         {-2.5, 0, "-3"},
@@ -95,8 +105,9 @@ TEST_F(AnalysisNumberFormat, OneRoundingAtTheCoarserOfDigitsAndDecimals) {
         {0.4449, 3, 2, "0.44"},                // [0.45]
         {12.3456789, 9, 3, "12.346"},
         {85.3, 9, 2, "85.30"},
-        // Exact ties go away from zero, at either bound; a hair below or above
-        // a tie goes to its own side.
+        // Exact ties go away from zero, at either bound, and so do the doubles
+        // a few operations leave just below them; further below or above a
+        // tie a value goes to its own side.
         {0.125, 5, 2, "0.13"},
         {-0.125, 5, 2, "-0.13"},
         {2.5, 5, 0, "3"},
@@ -105,9 +116,12 @@ TEST_F(AnalysisNumberFormat, OneRoundingAtTheCoarserOfDigitsAndDecimals) {
         {-0.375, 2, 3, "-0.380"},
         {1.5, 1, 3, "2.000"},
         {2.5, 1, 2, "3.00"},
-        {std::nextafter(0.125, 0.0), 5, 2, "0.12"},
+        {Below(0.125, 1), 5, 2, "0.13"},
+        {Below(0.125, kTieNoiseSteps), 5, 2, "0.13"},
+        {Below(0.125, kTieNoiseSteps + 1), 5, 2, "0.12"},
         {std::nextafter(0.125, 1.0), 5, 2, "0.13"},
-        {std::nextafter(0.375, 0.0), 2, 3, "0.370"},
+        {Below(0.375, kTieNoiseSteps), 2, 3, "0.380"},
+        {Below(0.375, kTieNoiseSteps + 1), 2, 3, "0.370"},
         {std::nextafter(0.375, 1.0), 2, 3, "0.380"},
         // Values that round to zero have no minus sign.
         {-0.004, 5, 2, "0.00"},
