@@ -210,6 +210,29 @@ TEST(PastedLineBreaks, EveryWayOfPastingGivesTheBoxTheSameText) {
     }
 }
 
+// The first cell of a grid dialog's grid, the grid made usable and no check
+// of its own run on an edit; `table` is null when the grid has no widget.
+struct GridCell {
+    ui::StringGrid* grid = nullptr;
+    QTableWidget* table = nullptr;
+    int col = 0;
+    int row = 0;
+};
+
+GridCell FirstCellOf(ui::Form& f, const char* name) {
+    GridCell c;
+    c.grid = static_cast<ui::StringGrid*>(f.Find(name));
+    if (c.grid == nullptr) return c;
+    MakeUsable(*c.grid);
+    c.grid->OnCellEdited = nullptr;
+    c.grid->SetColCount(std::max(c.grid->ColCount(), c.grid->fixed_cols + 1));
+    c.grid->SetRowCount(std::max(c.grid->RowCount(), c.grid->fixed_rows + 1));
+    c.table = qobject_cast<QTableWidget*>(WidgetFor(f, name));
+    c.col = c.grid->fixed_cols;
+    c.row = c.grid->fixed_rows;
+    return c;
+}
+
 // The grids of both grid dialogs: a cell opened for editing takes a paste as
 // a box does.
 TEST(PastedLineBreaks, AGridCellTakesThemAsABoxDoes) {
@@ -218,16 +241,12 @@ TEST(PastedLineBreaks, AGridCellTakesThemAsABoxDoes) {
          {std::pair<const char*, const char*>{"TAnswerForm", "StringGrid1"},
           {"TTableForm", "StringGrid1"}}) {
         ui::Form& f = program.Find(form);
-        auto* grid = static_cast<ui::StringGrid*>(f.Find(name));
-        ASSERT_NE(grid, nullptr);
-        MakeUsable(*grid);
-        grid->OnCellEdited = nullptr;
-        grid->SetColCount(std::max(grid->ColCount(), grid->fixed_cols + 1));
-        grid->SetRowCount(std::max(grid->RowCount(), grid->fixed_rows + 1));
-        auto* t = qobject_cast<QTableWidget*>(WidgetFor(f, name));
-        ASSERT_NE(t, nullptr);
-        const int col = grid->fixed_cols;
-        const int row = grid->fixed_rows;
+        const GridCell c = FirstCellOf(f, name);
+        ASSERT_NE(c.table, nullptr);
+        ui::StringGrid* grid = c.grid;
+        QTableWidget* t = c.table;
+        const int col = c.col;
+        const int row = c.row;
         for (const Clip& clip : kClips) {
             SCOPED_TRACE(std::string(form) + "." + name + ", " + clip.what);
             grid->SetCell(col, row, "");
@@ -260,16 +279,12 @@ TEST(PastedLineBreaks, ACellNotYetOpenTakesAPasteInPlaceOfItsValue) {
          {std::pair<const char*, const char*>{"TAnswerForm", "StringGrid1"},
           {"TTableForm", "StringGrid1"}}) {
         ui::Form& f = program.Find(form);
-        auto* grid = static_cast<ui::StringGrid*>(f.Find(name));
-        ASSERT_NE(grid, nullptr);
-        MakeUsable(*grid);
-        grid->OnCellEdited = nullptr;
-        grid->SetColCount(std::max(grid->ColCount(), grid->fixed_cols + 1));
-        grid->SetRowCount(std::max(grid->RowCount(), grid->fixed_rows + 1));
-        auto* t = qobject_cast<QTableWidget*>(WidgetFor(f, name));
-        ASSERT_NE(t, nullptr);
-        const int col = grid->fixed_cols;
-        const int row = grid->fixed_rows;
+        const GridCell c = FirstCellOf(f, name);
+        ASSERT_NE(c.table, nullptr);
+        ui::StringGrid* grid = c.grid;
+        QTableWidget* t = c.table;
+        const int col = c.col;
+        const int row = c.row;
         for (const Keys& k : {Keys{"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
                               Keys{"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier}}) {
             SCOPED_TRACE(std::string(form) + "." + name + ", " + k.what);
